@@ -1,0 +1,9 @@
+// Runs GoogleTest inside a Qt GUI application, so tests can spin the event loop.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
