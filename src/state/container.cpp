@@ -103,7 +103,8 @@ void Container::scheduleDisposeCheck(ElementBase& element) {
 void Container::scheduleFlush() {
   if (flushScheduled_) return;
   flushScheduled_ = true;
-  QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void Container::flush() {

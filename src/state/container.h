@@ -93,14 +93,14 @@ class Container : public QObject {
   // holder whose synchronous build failed is not reported until it has a value again.
   template <class V, class F>
   Subscription listen(const Holder<V>& holder, F onChange, bool fireImmediately = false) {
-    return listenTo<V, V>(holder, [](const V& v) { return v; }, Listener<V>(std::move(onChange)),
-                          fireImmediately);
+    return listenTo<V, V>(
+        holder, [](const V& v) { return v; }, Listener<V>(std::move(onChange)), fireImmediately);
   }
   template <class V, class R, class F>
   Subscription listen(const Selection<V, R>& selection, F onChange, bool fireImmediately = false) {
-    return listenTo<V, R>(selection.holder(),
-                          [selection](const V& v) { return selection.apply(v); },
-                          Listener<R>(std::move(onChange)), fireImmediately);
+    return listenTo<V, R>(
+        selection.holder(), [selection](const V& v) { return selection.apply(v); },
+        Listener<R>(std::move(onChange)), fireImmediately);
   }
 
   // Gives an overridden holder of this scope a new value.

@@ -71,10 +71,10 @@ class Holder {
 
   // Within a scope, this holder holds `value` (replaceable with Container::updateOverride).
   [[nodiscard]] Override overrideWithValue(V value) const {
-    return {key(), [value = std::move(value), name = name()](Container& c, const HolderKey& k) {
-              return std::shared_ptr<ElementBase>(
-                  std::make_shared<ValueElement<V>>(c, k, name, value));
-            }};
+    return {
+        key(), [value = std::move(value), name = name()](Container& c, const HolderKey& k) {
+          return std::shared_ptr<ElementBase>(std::make_shared<ValueElement<V>>(c, k, name, value));
+        }};
   }
 
  private:
@@ -123,8 +123,8 @@ const A& argumentOf(const ArgBox* box) {
 template <class V, class MakeElement>
 std::shared_ptr<const HolderDef<V>> define(std::string name, MakeElement make) {
   return std::make_shared<const HolderDef<V>>(
-      name, [make = std::move(make), name](Container& c, const HolderKey& key,
-                                           const ArgBox* argument) {
+      name,
+      [make = std::move(make), name](Container& c, const HolderKey& key, const ArgBox* argument) {
         return std::shared_ptr<Element<V>>(make(c, key, name, argument));
       });
 }
@@ -145,11 +145,11 @@ auto defineController(std::string name, Lifetime lifetime, MakeController makeCo
 // A value computed from other holders: `build(Ref) -> V`.
 template <class V, class F>
 Holder<V> computed(std::string name, F build, Lifetime lifetime = Lifetime::AutoDispose) {
-  auto def = detail::define<V>(std::move(name), [build, lifetime](Container& c, const HolderKey& k,
-                                                                  const std::string& n,
-                                                                  const ArgBox*) {
-    return std::make_shared<ComputedElement<V>>(c, k, lifetime, n, build);
-  });
+  auto def = detail::define<V>(
+      std::move(name),
+      [build, lifetime](Container& c, const HolderKey& k, const std::string& n, const ArgBox*) {
+        return std::make_shared<ComputedElement<V>>(c, k, lifetime, n, build);
+      });
   return Holder<V>(std::move(def), nullptr);
 }
 
@@ -157,13 +157,13 @@ Holder<V> computed(std::string name, F build, Lifetime lifetime = Lifetime::Auto
 template <class V, class A, class F>
 Family<Holder<V>, A> computedFamily(std::string name, F build,
                                     Lifetime lifetime = Lifetime::AutoDispose) {
-  auto def = detail::define<V>(std::move(name), [build, lifetime](Container& c, const HolderKey& k,
-                                                                  const std::string& n,
-                                                                  const ArgBox* argument) {
-    const A arg = detail::argumentOf<A>(argument);
-    return std::make_shared<ComputedElement<V>>(
-        c, k, lifetime, n, [build, arg](Ref ref) -> V { return build(std::move(ref), arg); });
-  });
+  auto def = detail::define<V>(
+      std::move(name), [build, lifetime](Container& c, const HolderKey& k, const std::string& n,
+                                         const ArgBox* argument) {
+        const A arg = detail::argumentOf<A>(argument);
+        return std::make_shared<ComputedElement<V>>(
+            c, k, lifetime, n, [build, arg](Ref ref) -> V { return build(std::move(ref), arg); });
+      });
   return Family<Holder<V>, A>(std::move(def));
 }
 

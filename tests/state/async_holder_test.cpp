@@ -53,7 +53,8 @@ TEST(AsyncHolder, LoadsThenHoldsData) {
   Graph g;
   Container c;
   std::vector<LoadState<std::string>> seen;
-  auto sub = c.listen(g.name, [&](auto&, const auto& s) { seen.push_back(s); }, true);
+  auto sub = c.listen(
+      g.name, [&](auto&, const auto& s) { seen.push_back(s); }, true);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].isLoading());
   EXPECT_FALSE(seen[0].hasValue());
@@ -150,7 +151,8 @@ TEST(AsyncHolder, AnAsyncControllerBuildsThenTakesOperations) {
   auto profile = controllerFamily<Profile, Backend*>("profile");
   Container c;
   std::vector<LoadState<std::string>> seen;
-  auto sub = c.listen(profile(&backend), [&](auto&, const auto& s) { seen.push_back(s); }, true);
+  auto sub = c.listen(
+      profile(&backend), [&](auto&, const auto& s) { seen.push_back(s); }, true);
   EXPECT_TRUE(seen.back().isLoading());
   backend.gates.back()->open();
   EXPECT_EQ(seen.back(), LoadState<std::string>::data("user 7"));

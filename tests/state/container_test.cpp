@@ -46,9 +46,8 @@ struct Graph {
     ref.onDispose([this] { ++disposed; });
     return ref.watch(counter) * 2;
   });
-  Holder<int> tripled = computed<int>("tripled", [this](Ref ref) {
-    return ref.watch(counter) + ref.watch(doubled);
-  });
+  Holder<int> tripled =
+      computed<int>("tripled", [this](Ref ref) { return ref.watch(counter) + ref.watch(doubled); });
   Holder<std::string> greeting = computed<std::string>("greeting", [this](Ref ref) {
     ++nameBuilds;
     return "hi " + ref.watch(profile.select([](const Profile& p) { return p.name; }));
@@ -90,10 +89,13 @@ TEST(Container, FireImmediatelyDeliversTheCurrentValue) {
   Graph g;
   Container c;
   std::vector<int> seen;
-  auto sub = c.listen(g.doubled, [&](const auto& prev, const int& next) {
-    EXPECT_FALSE(prev.has_value());
-    seen.push_back(next);
-  }, true);
+  auto sub = c.listen(
+      g.doubled,
+      [&](const auto& prev, const int& next) {
+        EXPECT_FALSE(prev.has_value());
+        seen.push_back(next);
+      },
+      true);
   EXPECT_EQ(seen, std::vector<int>{0});
 }
 
@@ -125,9 +127,8 @@ TEST(Container, ListenersOnlySeeFullyUpdatedState) {
   // doubled is notified while tripled (which also depends on it) must already be current.
   std::vector<std::pair<int, int>> seen;
   auto t = c.listen(g.tripled, [](auto&, auto&) {});
-  auto d = c.listen(g.doubled, [&](auto&, const int& next) {
-    seen.emplace_back(next, c.read(g.tripled));
-  });
+  auto d = c.listen(g.doubled,
+                    [&](auto&, const int& next) { seen.emplace_back(next, c.read(g.tripled)); });
   c.controller(g.counter)->set(4);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0], std::make_pair(8, 12));
@@ -141,7 +142,7 @@ TEST(Container, InvalidateDiscardsNowAndRebuildsLazily) {
   EXPECT_EQ(g.doubledBuilds, 1);
 
   c.invalidate(g.doubled);
-  EXPECT_EQ(g.disposed, 1);  // dispose callbacks run at once
+  EXPECT_EQ(g.disposed, 1);       // dispose callbacks run at once
   EXPECT_EQ(g.doubledBuilds, 1);  // nothing watches it: no rebuild until used
   EXPECT_EQ(c.read(g.doubled), 0);
   EXPECT_EQ(g.doubledBuilds, 2);

@@ -1,6 +1,6 @@
 // Runs GoogleTest inside a Qt GUI application, so tests can spin the event loop.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,19 @@
+#include "module/module_instance.h"
+
+#include "module/method_channel_service.h"
+
+namespace kest::module {
+
+ModuleInstance::ModuleInstance(Platform platform)
+    : channel_(std::make_unique<channel::MethodChannel>(std::move(platform.channelName),
+                                                        std::move(platform.messenger))) {
+  container_ = std::make_unique<state::Container>(std::vector<state::Override>{
+      methodChannelProvider.overrideWithValue(channel_.get()),
+      systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),
+  });
+  (void)container_->read(invokeMethodChannelProvider);
+}
+
+ModuleInstance::~ModuleInstance() = default;
+
+}  // namespace kest::module
