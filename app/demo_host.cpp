@@ -1,0 +1,63 @@
+#include "demo_host.h"
+
+#include <QCoro/QCoroTask>
+
+#include "channel/method_codec.h"
+#include "module/method_channel_service.h"
+#include "module/module_keys_manager.h"
+
+namespace kest::demo {
+namespace {
+
+class PrintingNavigator : public module::SystemNavigator {
+ public:
+  PrintingNavigator(std::ostream& out, bool& closeRequested)
+      : out_(out), closeRequested_(closeRequested) {}
+  void pop() override {
+    out_ << "close" << std::endl;
+    closeRequested_ = true;
+  }
+
+ private:
+  std::ostream& out_;
+  bool& closeRequested_;
+};
+
+QCoro::Task<channel::Bytes> answer(channel::Bytes reply) { co_return reply; }
+
+}  // namespace
+
+DemoHost::DemoHost(std::ostream& out)
+    : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
+  module_ = std::make_unique<module::ModuleInstance>(
+      module::Platform{endpoint_, std::make_shared<PrintingNavigator>(out_, closeRequested_)});
+  endpoint_->attach(module_->channel());
+  endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {
+    const auto call = channel::decodeMethodCall(message);
+    if (call.method != "receiveResult" || !call.arguments.isString())
+      return answer({});  // not implemented by this host
+    out_ << "receiveResult " << call.arguments.asString() << std::endl;
+    return answer(channel::encodeSuccessEnvelope({}));
+  });
+}
+
+DemoHost::~DemoHost() = default;
+
+bool DemoHost::configure(const std::string& json) {
+  const auto reply = QCoro::waitFor(
+      endpoint_->callModule(module_->channel().name(), "getResult", channel::Value(json)));
+  if (const auto* error = std::get_if<channel::PlatformError>(&reply)) {
+    out_ << "error configuration refused: " << error->message.value_or(error->code) << std::endl;
+    return false;
+  }
+  // Never the API key: only whether one was given.
+  const auto keys = module_->container().read(module::moduleKeysManagerProvider);
+  out_ << "configured startingPage=" << keys.startingPage << " userId=" << keys.userId
+       << " apiBaseUrl=" << keys.apiBaseUrl << " apiKey=" << (keys.apiKey.empty() ? "none" : "set")
+       << std::endl;
+  return true;
+}
+
+void DemoHost::exit() { module::exitSDK(module_->container()); }
+
+}  // namespace kest::demo
