@@ -11,16 +11,11 @@ namespace {
 
 class PrintingNavigator : public module::SystemNavigator {
  public:
-  PrintingNavigator(std::ostream& out, bool& closeRequested)
-      : out_(out), closeRequested_(closeRequested) {}
-  void pop() override {
-    out_ << "close" << std::endl;
-    closeRequested_ = true;
-  }
+  explicit PrintingNavigator(std::function<void()> onPop) : onPop_(std::move(onPop)) {}
+  void pop() override { onPop_(); }
 
  private:
-  std::ostream& out_;
-  bool& closeRequested_;
+  std::function<void()> onPop_;
 };
 
 QCoro::Task<channel::Bytes> answer(channel::Bytes reply) { co_return reply; }
@@ -30,7 +25,11 @@ QCoro::Task<channel::Bytes> answer(channel::Bytes reply) { co_return reply; }
 DemoHost::DemoHost(std::ostream& out)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
   module_ = std::make_unique<module::ModuleInstance>(
-      module::Platform{endpoint_, std::make_shared<PrintingNavigator>(out_, closeRequested_)});
+      module::Platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
+        out_ << "close" << std::endl;
+        closeRequested_ = true;
+        if (onClose_) onClose_();
+      })});
   endpoint_->attach(module_->channel());
   endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {
     const auto call = channel::decodeMethodCall(message);
@@ -39,9 +38,12 @@ DemoHost::DemoHost(std::ostream& out)
     out_ << "receiveResult " << call.arguments.asString() << std::endl;
     return answer(channel::encodeSuccessEnvelope({}));
   });
+  view_ = std::make_unique<shell::ModuleView>(*module_);
 }
 
-DemoHost::~DemoHost() = default;
+DemoHost::~DemoHost() {
+  view_.reset();  // the pages go before the module they watch
+}
 
 bool DemoHost::configure(const std::string& json) {
   const auto reply = QCoro::waitFor(

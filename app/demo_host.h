@@ -1,13 +1,15 @@
-// The demo host: plays the native application around one module instance, speaking to it
-// through the method channel in this process and printing what the module sends back.
+// The demo host: plays the native application around one module instance and its window,
+// speaking to it through the method channel in this process and printing what it sends back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "channel/host_endpoint.h"
 #include "module/module_instance.h"
+#include "shell/module_view.h"
 
 namespace kest::demo {
 
@@ -21,13 +23,18 @@ class DemoHost {
   // Runs the module's exit routine, as its close button does.
   void exit();
   [[nodiscard]] bool closeRequested() const { return closeRequested_; }
+  // Called when the module asks for its view to be closed.
+  void setOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   [[nodiscard]] module::ModuleInstance& module() { return *module_; }
+  [[nodiscard]] shell::ModuleView& view() { return *view_; }
 
  private:
   std::ostream& out_;
   bool closeRequested_ = false;
+  std::function<void()> onClose_;
   std::shared_ptr<channel::HostEndpoint> endpoint_;
   std::unique_ptr<module::ModuleInstance> module_;
+  std::unique_ptr<shell::ModuleView> view_;
 };
 
 }  // namespace kest::demo

@@ -1,0 +1,99 @@
+#include "ui_driver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFont>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+namespace kest::demo {
+namespace {
+
+// Shown means visible, not faded out, and at least partly inside the window.
+bool isShown(const QQuickItem* item, const QRectF& rect, const QRectF& window) {
+  if (!item->isVisible() || rect.isEmpty() || !rect.intersects(window)) return false;
+  qreal opacity = 1;
+  for (const QQuickItem* i = item; i; i = i->parentItem()) opacity *= i->opacity();
+  return opacity > 0.01;
+}
+
+QString displayedText(const QQuickItem* item) {
+  QString text = item->property("text").toString();
+  const QFont font = item->property("font").value<QFont>();
+  if (font.capitalization() == QFont::AllUppercase) text = text.toUpper();
+  if (font.capitalization() == QFont::AllLowercase) text = text.toLower();
+  return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  if (!item->isVisible()) return;
+  visit(item);
+  for (QQuickItem* child : item->childItems()) collect(child, visit);
+}
+
+}  // namespace
+
+std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
+  std::vector<Shown> shown;
+  const QRectF windowRect(0, 0, window_.width(), window_.height());
+  collect(window_.contentItem(), [&](QQuickItem* item) {
+    if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QString text = displayedText(item);
+    if (!text.isEmpty() && isShown(item, rect, windowRect)) shown.push_back({item, rect, text});
+  });
+  std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+    const qreal ay = std::round(a.rect.top()), by = std::round(b.rect.top());
+    return ay != by ? ay < by : a.rect.left() < b.rect.left();
+  });
+  return shown;
+}
+
+std::vector<QString> UiDriver::visibleTexts() const {
+  std::vector<QString> texts;
+  for (const auto& s : shownTexts()) texts.push_back(s.text);
+  return texts;
+}
+
+bool UiDriver::tapText(const QString& text) {
+  for (const auto& s : shownTexts()) {
+    if (s.text != text) continue;
+    tapAt(s.rect.center());
+    return true;
+  }
+  return false;
+}
+
+bool UiDriver::tapObject(const QString& name) {
+  const QRectF windowRect(0, 0, window_.width(), window_.height());
+  QQuickItem* found = nullptr;
+  collect(window_.contentItem(), [&](QQuickItem* item) {
+    if (found || item->objectName() != name) return;
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (isShown(item, rect, windowRect)) found = item;
+  });
+  if (!found) return false;
+  tapAt(found->mapToScene(QPointF(found->width() / 2, found->height() / 2)));
+  return true;
+}
+
+void UiDriver::tapAt(QPointF point) {
+  QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+bool UiDriver::waitForText(const QString& text, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (true) {
+    const auto texts = visibleTexts();
+    if (std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(10);
+  }
+}
+
+bool UiDriver::screenshot(const QString& path) { return window_.grabWindow().save(path); }
+
+}  // namespace kest::demo

@@ -1,0 +1,38 @@
+// Reads and operates the module's window the way a person would: the texts on screen in
+// reading order, taps on a text or a named control, screenshots.
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <vector>
+
+namespace kest::demo {
+
+class UiDriver {
+ public:
+  explicit UiDriver(QQuickWindow& window) : window_(window) {}
+
+  // Every text shown, top to bottom then left to right, with capitals applied as displayed.
+  [[nodiscard]] std::vector<QString> visibleTexts() const;
+  // Taps the first shown text (in reading order) that reads exactly `text`.
+  bool tapText(const QString& text);
+  // Taps the shown item whose objectName is `name`.
+  bool tapObject(const QString& name);
+  // Spins the event loop until `text` is shown, at most `timeoutMs`.
+  bool waitForText(const QString& text, int timeoutMs);
+  bool screenshot(const QString& path);
+
+ private:
+  struct Shown {
+    QQuickItem* item;
+    QRectF rect;  // in window coordinates
+    QString text;
+  };
+  [[nodiscard]] std::vector<Shown> shownTexts() const;
+  void tapAt(QPointF point);
+
+  QQuickWindow& window_;
+};
+
+}  // namespace kest::demo

@@ -1,0 +1,14 @@
+// A text in one of the module's text roles; by default in the theme's body colour.
+import QtQuick
+import Kest.Ui
+
+Text {
+    property string role: "body_medium"
+    readonly property var textStyle: Kest.look.text[role]
+
+    color: Kest.look.colors.kestBlack
+    wrapMode: Text.WordWrap
+    font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
+    font.weight: textStyle ? textStyle.weight : Font.Normal
+    font.pixelSize: textStyle && textStyle.size !== null ? textStyle.size : 14
+}

@@ -1,0 +1,51 @@
+#include "shell/module_view.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "features/dashboard/dashboard_holders.h"
+#include "module/method_channel_service.h"
+#include "module/module_keys_manager.h"
+#include "shell/fonts.h"
+#include "shell/routes.h"
+#include "shell/start_page.h"
+#include "ui/tinted_svg_provider.h"
+
+Q_IMPORT_QML_PLUGIN(Kest_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
+
+namespace kest::shell {
+
+ModuleView::ModuleView(module::ModuleInstance& module)
+    : module_(module),
+      context_(module.container(), [&module] { module::exitSDK(module.container()); }) {
+  registerFonts();
+  registerRoutes(context_);
+  features::dashboard::registerQmlHolders(context_.holders());
+
+  QQmlEngine& engine = *view_.engine();
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedSvgProvider);
+  context_.attachTo(engine);
+  view_.setTitle(QStringLiteral("KEST SDK Module"));
+  view_.setResizeMode(QQuickView::SizeRootObjectToView);
+  view_.resize(390, 844);
+  view_.setSource(QUrl(QStringLiteral("qrc:/Kest/Shell/MyApp.qml")));
+
+  // The stack starts over only when the start page changes; the ids are those current then.
+  startingPage_ = module.container().listen(
+      module::moduleKeysManagerProvider.select(
+          [](const module::ModuleKeys& keys) { return keys.startingPage; }),
+      [this](const auto&, const std::string&) {
+        const auto start = startPageFor(module_.container().read(module::moduleKeysManagerProvider));
+        context_.navigator()->reset(start.route, start.arguments);
+      },
+      true);
+}
+
+ModuleView::~ModuleView() = default;
+
+}  // namespace kest::shell

@@ -1,0 +1,33 @@
+// The module on screen: one window showing the module's pages for one module instance, with
+// its page bridge, routes and start page. The demo host and the screen tests open it.
+#pragma once
+
+#include <QQuickView>
+#include <memory>
+
+#include "module/module_instance.h"
+#include "ui/module_context.h"
+
+namespace kest::shell {
+
+class ModuleView {
+ public:
+  // A portrait phone-sized window; not shown until show().
+  explicit ModuleView(module::ModuleInstance& module);
+  ~ModuleView();
+  ModuleView(const ModuleView&) = delete;
+  ModuleView& operator=(const ModuleView&) = delete;
+
+  void show() { view_.show(); }
+  [[nodiscard]] QQuickWindow& window() { return view_; }
+  [[nodiscard]] ui::ModuleContext& context() { return context_; }
+  [[nodiscard]] ui::Navigator& navigator() { return *context_.navigator(); }
+
+ private:
+  module::ModuleInstance& module_;
+  ui::ModuleContext context_;
+  QQuickView view_;
+  state::Subscription startingPage_;
+};
+
+}  // namespace kest::shell

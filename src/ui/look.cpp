@@ -1,0 +1,85 @@
+#include "ui/look.h"
+
+#include "module/module_keys_manager.h"
+#include "theme/hex_color.h"
+#include "theme/theme_notifiers.h"
+
+namespace kest::ui {
+namespace {
+
+QColor toColor(std::uint32_t argb) { return QColor::fromRgba(argb); }
+
+QVariant toColor(const std::optional<theme::ThemeColor>& color) {
+  return color ? QVariant(toColor(color->argb)) : QVariant::fromValue(nullptr);
+}
+
+QVariantMap colorsOf(const theme::ColorTheme& t) {
+  return {
+      {"kestBeige", toColor(t.kestBeige().argb)},
+      {"kestNavy", toColor(t.kestNavy().argb)},
+      {"kestBlack", toColor(t.kestBlack().argb)},
+      {"prescriptions", toColor(t.prescriptions().argb)},
+      {"prescriptionsLight", toColor(t.prescriptionsLight().argb)},
+      {"assessments", toColor(t.assessments().argb)},
+      {"assessmentsLight", toColor(t.assessmentsLight().argb)},
+      {"session", toColor(t.session().argb)},
+      {"sessionLight", toColor(t.sessionLight().argb)},
+      {"iconsColor", toColor(t.iconsColor().argb)},
+      {"hideDropShadow", t.hideDropShadow()},
+      {"showAssessmentPreviewCloseIcon", t.showAssessmentPreviewCloseIcon()},
+      {"buttonBackgroundColor", toColor(t.buttonBackgroundColor())},
+      {"sliderInputColor", toColor(t.sliderInputColor())},
+      {"sliderInputBackgroundColor", toColor(t.sliderInputBackgroundColor())},
+      {"sliderInputIconColor", toColor(t.sliderInputIconColor())},
+  };
+}
+
+QVariantMap textOf(const theme::TextTheme& t) {
+  QVariantMap roles;
+  for (std::size_t i = 0; i < theme::kTextRoleCount; ++i) {
+    const auto role = static_cast<theme::TextRole>(i);
+    const theme::TextStyle& style = t.style(role);
+    roles.insert(QString::fromUtf8(theme::textRoleKey(role)),
+                 QVariantMap{
+                     {"family", QString::fromStdString(style.fontFamily().value_or(""))},
+                     {"weight", style.weight()},
+                     {"size", style.size() ? QVariant(*style.size()) : QVariant::fromValue(nullptr)},
+                 });
+  }
+  return roles;
+}
+
+}  // namespace
+
+Look::Look(state::Container& container, QObject* parent) : QObject(parent) {
+  using module::ModuleKeys;
+  using module::moduleKeysManagerProvider;
+  subscriptions_.push_back(container.listen(
+      theme::colorThemeNotifierProvider,
+      [this](const auto&, const theme::ColorTheme& t) {
+        colors_ = colorsOf(t);
+        emit changed();
+      },
+      true));
+  subscriptions_.push_back(container.listen(
+      theme::textThemeNotifierProvider,
+      [this](const auto&, const theme::TextTheme& t) {
+        text_ = textOf(t);
+        emit changed();
+      },
+      true));
+  subscriptions_.push_back(container.listen(
+      moduleKeysManagerProvider.select([](const ModuleKeys& k) {
+        return std::make_tuple(k.primaryColor, k.isAppBarTransparent, k.fontFamily);
+      }),
+      [this](const auto&, const auto& look) {
+        const auto& [primary, transparent, family] = look;
+        primaryColor_ = toColor(theme::primaryColorFrom(primary));
+        appBarTransparent_ = transparent;
+        appBarFontFamily_ = QString::fromStdString(family);
+        emit changed();
+      },
+      true));
+}
+
+}  // namespace kest::ui

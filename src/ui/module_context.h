@@ -1,0 +1,63 @@
+// What every page of one module instance reaches through the QML singleton `Kest`: the holders
+// by name, the navigator, the look, and the pages of the route table.
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <map>
+
+#include "state/container.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/qml_holders.h"
+
+namespace kest::ui {
+
+class ModuleContext : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Kest)
+  QML_SINGLETON
+  Q_PROPERTY(kest::ui::Navigator* navigator READ navigator CONSTANT)
+  Q_PROPERTY(kest::ui::Look* look READ look CONSTANT)
+
+ public:
+  ModuleContext(state::Container& container, std::function<void()> exit,
+                QObject* parent = nullptr);
+
+  // Makes this context the `Kest` singleton of `engine`.
+  void attachTo(QQmlEngine& engine);
+  // The context of the engine that runs `qmlObject`; null outside a module's engine.
+  [[nodiscard]] static ModuleContext* of(const QObject* qmlObject);
+  // The QML singleton factory.
+  static ModuleContext* create(QQmlEngine* engine, QJSEngine*);
+
+  [[nodiscard]] state::Container& container() const { return container_; }
+  [[nodiscard]] QmlHolders& holders() { return holders_; }
+  [[nodiscard]] Navigator* navigator() { return &navigator_; }
+  [[nodiscard]] Look* look() { return &look_; }
+
+  // `takesArguments`: the page needs arguments (an id) to be opened.
+  void addRoute(const QString& route, const QUrl& page, bool takesArguments = false) {
+    routes_[route] = {page, takesArguments};
+  }
+  // Pages for routes this module does not know.
+  void setUnknownRoutePage(const QUrl& page) { unknownRoutePage_ = page; }
+  Q_INVOKABLE QUrl routeUrl(const QString& route) const;
+  [[nodiscard]] QStringList routesWithoutArguments() const;
+
+ private:
+  state::Container& container_;
+  QmlHolders holders_;
+  Navigator navigator_;
+  Look look_;
+  struct Route {
+    QUrl page;
+    bool takesArguments;
+  };
+  std::map<QString, Route> routes_;
+  QUrl unknownRoutePage_;
+};
+
+}  // namespace kest::ui
