@@ -18,7 +18,9 @@ class PrintingNavigator : public module::SystemNavigator {
   std::function<void()> onPop_;
 };
 
-QCoro::Task<channel::Bytes> answer(channel::Bytes reply) { co_return reply; }
+QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
+  co_return reply;
+}
 
 }  // namespace
 
@@ -26,10 +28,10 @@ DemoHost::DemoHost(std::ostream& out)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
   module_ = std::make_unique<module::ModuleInstance>(
       module::Platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
-        out_ << "close" << std::endl;
-        closeRequested_ = true;
-        if (onClose_) onClose_();
-      })});
+                         out_ << "close" << std::endl;
+                         closeRequested_ = true;
+                         if (onClose_) onClose_();
+                       })});
   endpoint_->attach(module_->channel());
   endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {
     const auto call = channel::decodeMethodCall(message);
@@ -60,6 +62,8 @@ bool DemoHost::configure(const std::string& json) {
   return true;
 }
 
-void DemoHost::exit() { module::exitSDK(module_->container()); }
+void DemoHost::exit() {
+  module::exitSDK(module_->container());
+}
 
 }  // namespace kest::demo

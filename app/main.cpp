@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   }
   if (parser.isSet(tourOption)) {
     const QStringList shots = runner.tour(parser.value(tourOption));
-    std::cout << "screenshots " << shots.size() << " in "
-              << parser.value(tourOption).toStdString() << std::endl;
+    std::cout << "screenshots " << shots.size() << " in " << parser.value(tourOption).toStdString()
+              << std::endl;
   }
   if (parser.isSet(scriptOption) || parser.isSet(tourOption)) {
     if (!host.closeRequested()) host.exit();

@@ -41,7 +41,9 @@ bool ScriptRunner::fail(const QString& reason) {
   return false;
 }
 
-void ScriptRunner::settle(int ms) { QTest::qWait(ms); }
+void ScriptRunner::settle(int ms) {
+  QTest::qWait(ms);
+}
 
 bool ScriptRunner::runLine(const QString& rawLine) {
   const QString line = rawLine.trimmed();

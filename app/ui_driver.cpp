@@ -94,6 +94,8 @@ bool UiDriver::waitForText(const QString& text, int timeoutMs) {
   }
 }
 
-bool UiDriver::screenshot(const QString& path) { return window_.grabWindow().save(path); }
+bool UiDriver::screenshot(const QString& path) {
+  return window_.grabWindow().save(path);
+}
 
 }  // namespace kest::demo

@@ -1,7 +1,7 @@
 #include "shell/module_view.h"
 
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQmlEngine>
 
 #include "features/dashboard/dashboard_holders.h"
 #include "module/method_channel_service.h"
@@ -40,7 +40,8 @@ ModuleView::ModuleView(module::ModuleInstance& module)
       module::moduleKeysManagerProvider.select(
           [](const module::ModuleKeys& keys) { return keys.startingPage; }),
       [this](const auto&, const std::string&) {
-        const auto start = startPageFor(module_.container().read(module::moduleKeysManagerProvider));
+        const auto start =
+            startPageFor(module_.container().read(module::moduleKeysManagerProvider));
         context_.navigator()->reset(start.route, start.arguments);
       },
       true);

@@ -7,7 +7,9 @@
 namespace kest::ui {
 namespace {
 
-QColor toColor(std::uint32_t argb) { return QColor::fromRgba(argb); }
+QColor toColor(std::uint32_t argb) {
+  return QColor::fromRgba(argb);
+}
 
 QVariant toColor(const std::optional<theme::ThemeColor>& color) {
   return color ? QVariant(toColor(color->argb)) : QVariant::fromValue(nullptr);
@@ -39,12 +41,13 @@ QVariantMap textOf(const theme::TextTheme& t) {
   for (std::size_t i = 0; i < theme::kTextRoleCount; ++i) {
     const auto role = static_cast<theme::TextRole>(i);
     const theme::TextStyle& style = t.style(role);
-    roles.insert(QString::fromUtf8(theme::textRoleKey(role)),
-                 QVariantMap{
-                     {"family", QString::fromStdString(style.fontFamily().value_or(""))},
-                     {"weight", style.weight()},
-                     {"size", style.size() ? QVariant(*style.size()) : QVariant::fromValue(nullptr)},
-                 });
+    roles.insert(
+        QString::fromUtf8(theme::textRoleKey(role)),
+        QVariantMap{
+            {"family", QString::fromStdString(style.fontFamily().value_or(""))},
+            {"weight", style.weight()},
+            {"size", style.size() ? QVariant(*style.size()) : QVariant::fromValue(nullptr)},
+        });
   }
   return roles;
 }

@@ -2,10 +2,10 @@
 // of the host's configuration. Restyles every page in place when any of them changes.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "state/container.h"
 

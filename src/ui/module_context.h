@@ -2,10 +2,10 @@
 // by name, the navigator, the look, and the pages of the route table.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <map>
 
 #include "state/container.h"
@@ -23,8 +23,7 @@ class ModuleContext : public QObject {
   Q_PROPERTY(kest::ui::Look* look READ look CONSTANT)
 
  public:
-  ModuleContext(state::Container& container, std::function<void()> exit,
-                QObject* parent = nullptr);
+  ModuleContext(state::Container& container, std::function<void()> exit, QObject* parent = nullptr);
 
   // Makes this context the `Kest` singleton of `engine`.
   void attachTo(QQmlEngine& engine);

@@ -7,7 +7,9 @@ namespace kest::ui {
 Navigator::Navigator(std::function<void()> exit, QObject* parent)
     : QObject(parent), exit_(std::move(exit)) {}
 
-QString Navigator::currentRoute() const { return pages_.empty() ? QString() : pages_.back().route; }
+QString Navigator::currentRoute() const {
+  return pages_.empty() ? QString() : pages_.back().route;
+}
 
 void Navigator::push(const QString& route, const QVariantMap& arguments) {
   pages_.push_back({route, arguments});

@@ -2,11 +2,11 @@
 // the dialogs open above it. QML draws the stack; this object decides it.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 

@@ -72,7 +72,10 @@ state::Subscription subscribe(state::Container& container, const state::Holder<V
       (void)container.read(holder);
     } catch (...) {
       const auto error = std::current_exception();
-      sink({false, false, {}, QString::fromStdString(state::exceptionMessage(error)),
+      sink({false,
+            false,
+            {},
+            QString::fromStdString(state::exceptionMessage(error)),
             QString::fromStdString(state::describeException(error))});
     }
   }

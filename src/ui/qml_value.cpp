@@ -28,7 +28,8 @@ QVariant toQml(const nlohmann::ordered_json& json) {
     }
     case nlohmann::ordered_json::value_t::object: {
       QVariantMap map;
-      for (const auto& [key, value] : json.items()) map.insert(QString::fromStdString(key), toQml(value));
+      for (const auto& [key, value] : json.items())
+        map.insert(QString::fromStdString(key), toQml(value));
       return map;
     }
     case nlohmann::ordered_json::value_t::binary:

@@ -18,14 +18,26 @@ namespace kest::ui {
 [[nodiscard]] inline QVariant toQml(const std::string& text) {
   return QString::fromStdString(text);
 }
-[[nodiscard]] inline QVariant toQml(const QVariant& value) { return value; }
-[[nodiscard]] inline QVariant toQml(bool value) { return value; }
-[[nodiscard]] inline QVariant toQml(int value) { return value; }
-[[nodiscard]] inline QVariant toQml(std::int64_t value) { return QVariant::fromValue(value); }
-[[nodiscard]] inline QVariant toQml(double value) { return value; }
+[[nodiscard]] inline QVariant toQml(const QVariant& value) {
+  return value;
+}
+[[nodiscard]] inline QVariant toQml(bool value) {
+  return value;
+}
+[[nodiscard]] inline QVariant toQml(int value) {
+  return value;
+}
+[[nodiscard]] inline QVariant toQml(std::int64_t value) {
+  return QVariant::fromValue(value);
+}
+[[nodiscard]] inline QVariant toQml(double value) {
+  return value;
+}
 
 template <class T>
-  requires requires(const T& t) { t.toJson(); }
+requires requires(const T& t) {
+  t.toJson();
+}
 [[nodiscard]] QVariant toQml(const T& record) {
   return toQml(nlohmann::ordered_json(record.toJson()));
 }

@@ -5,8 +5,7 @@
 
 namespace kest::ui {
 
-QImage TintedSvgProvider::requestImage(const QString& id, QSize* size,
-                                       const QSize& requestedSize) {
+QImage TintedSvgProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   const qsizetype slash = id.indexOf('/');
   const QColor color = QColor::fromString(QStringLiteral("#") + id.left(slash));
   // Only packaged resources: an id can never name a file outside the module.

@@ -3,10 +3,10 @@
 // It subscribes while it exists, so a page's lifetime is its subscription.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include "state/container.h"
 #include "ui/qml_holders.h"

@@ -10,8 +10,8 @@
 namespace kest::features::dashboard {
 
 struct DashboardTile {
-  std::string key;    // the dashboard item key, also the route it opens
-  std::string icon;   // asset file name
+  std::string key;   // the dashboard item key, also the route it opens
+  std::string icon;  // asset file name
   std::string title;
   std::string text;
   bool operator==(const DashboardTile&) const = default;
