@@ -1,0 +1,34 @@
+#include "api/records/json_type_error.h"
+
+#include <utility>
+
+namespace kest::api {
+namespace {
+
+std::string messageFor(const std::string& path, const std::string& problem) {
+  if (path.empty()) return "JSON value: " + problem;
+  return "JSON key \"" + path + "\": " + problem;
+}
+
+// Joins an outer step ("key" or "[3]") with the inner path, without a dot before an index.
+std::string join(std::string outer, const std::string& inner) {
+  if (!inner.empty() && inner.front() != '[') outer += '.';
+  return outer + inner;
+}
+
+}  // namespace
+
+JsonTypeError::JsonTypeError(std::string path, std::string problem)
+    : std::runtime_error(messageFor(path, problem)),
+      path_(std::move(path)),
+      problem_(std::move(problem)) {}
+
+JsonTypeError JsonTypeError::underKey(std::string_view key) const {
+  return JsonTypeError(join(std::string(key), path_), problem_);
+}
+
+JsonTypeError JsonTypeError::underIndex(std::size_t index) const {
+  return JsonTypeError(join("[" + std::to_string(index) + "]", path_), problem_);
+}
+
+}  // namespace kest::api
