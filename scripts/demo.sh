@@ -1,8 +1,33 @@
 #!/usr/bin/env bash
-# Runs the demo host with the demo configuration (installs and builds what it needs first).
+# The module's main job: the demo backend on loopback, and the demo host showing the module with
+# the demo configuration. With a display the window stays open; without one it runs under Xvfb,
+# takes a tour of the pages and says where the screenshots went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target kest-demo
-exec build/app/kest-demo --config demo/config.json "$@"
+cmake --build build -j2 --target kest-demo kest-backend
+
+log=$(mktemp)
+build/backend/kest-backend --port 0 >"$log" 2>&1 &
+backend=$!
+trap 'kill $backend 2>/dev/null || true; rm -f "$log" "${config:-}"' EXIT
+for _ in $(seq 1 100); do
+  grep -q '^listening on ' "$log" && break
+  sleep 0.1
+done
+base=$(sed -n 's/^listening on //p' "$log")
+[ -n "$base" ] || { cat "$log"; echo "the demo backend did not start" >&2; exit 1; }
+echo "demo backend at $base"
+
+config=$(mktemp --suffix=.json)
+sed "s|\"apiBaseUrl\": *\"[^\"]*\"|\"apiBaseUrl\": \"$base\"|" demo/config.json >"$config"
+
+if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != "--tour" ]; then
+  build/app/kest-demo --config "$config"
+else
+  shots="$(pwd)/out/screenshots"
+  rm -rf "$shots"
+  QT_QPA_PLATFORM=xcb xvfb-run -a build/app/kest-demo --config "$config" --tour "$shots"
+  echo "screenshots of every page are in $shots"
+fi
