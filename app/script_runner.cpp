@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -20,6 +21,13 @@ std::pair<QString, int> textAndTimeout(const QString& rest) {
     if (isNumber) return {rest.left(space), ms};
   }
   return {rest, kDefaultWaitMs};
+}
+
+const QQuickItem* findByName(const QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (const QQuickItem* child : item->childItems())
+    if (const QQuickItem* found = findByName(child, name)) return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -43,6 +51,10 @@ bool ScriptRunner::fail(const QString& reason) {
 
 void ScriptRunner::settle(int ms) {
   QTest::qWait(ms);
+  // A page still sliding in or out would be caught half-way: wait for the stack to come to rest.
+  const QQuickItem* stack = findByName(host_.view().window().contentItem(), "pageStack");
+  QDeadlineTimer deadline(kDefaultWaitMs);
+  while (stack && stack->property("busy").toBool() && !deadline.hasExpired()) QTest::qWait(20);
 }
 
 bool ScriptRunner::runLine(const QString& rawLine) {

@@ -12,7 +12,10 @@ void registerFonts() {
                              ":/Kest/Components/assets/fonts/Volte-Bold.ttf"}) {
       const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
       const QStringList families = QFontDatabase::applicationFontFamilies(id);
-      if (!families.isEmpty()) QFont::insertSubstitution(QStringLiteral("Volte"), families.first());
+      if (families.isEmpty()) continue;
+      // The app bar names the family; the text roles name it within the component package.
+      QFont::insertSubstitution(QStringLiteral("Volte"), families.first());
+      QFont::insertSubstitution(QStringLiteral("packages/kest_components/Volte"), families.first());
     }
     return true;
   }();

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "features/dashboard/dashboard_holders.h"
+#include "features/health_score/health_score_controller.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "shell/fonts.h"
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Kest_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
 
 namespace kest::shell {
 
@@ -25,6 +27,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   registerFonts();
   registerRoutes(context_);
   features::dashboard::registerQmlHolders(context_.holders());
+  features::health_score::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));

@@ -20,6 +20,7 @@ class ModuleView {
 
   void show() { view_.show(); }
   [[nodiscard]] QQuickWindow& window() { return view_; }
+  [[nodiscard]] QQmlEngine& engine() { return *view_.engine(); }
   [[nodiscard]] ui::ModuleContext& context() { return context_; }
   [[nodiscard]] ui::Navigator& navigator() { return *context_.navigator(); }
 

@@ -7,6 +7,7 @@ void registerRoutes(ui::ModuleContext& context) {
   context.addRoute("directory", page("Directory/qml/DirectoryPage.qml"));
   context.addRoute("movement-health-dashboard", page("Dashboard/qml/HealthDashboardPage.qml"));
   context.addRoute("empty-keys", page("Shell/ErrorEmptyKeysPage.qml"));
+  context.addRoute("health-score", page("HealthScore/qml/HealthScorePage.qml"));
 }
 
 }  // namespace kest::shell

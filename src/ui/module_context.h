@@ -44,6 +44,8 @@ class ModuleContext : public QObject {
   // Pages for routes this module does not know.
   void setUnknownRoutePage(const QUrl& page) { unknownRoutePage_ = page; }
   Q_INVOKABLE QUrl routeUrl(const QString& route) const;
+  // Runs the operation registered as `action` (for example "healthScore.setList").
+  Q_INVOKABLE QVariant invoke(const QString& action, const QVariantList& arguments = {});
   [[nodiscard]] QStringList routesWithoutArguments() const;
 
  private:

@@ -1,5 +1,5 @@
-// The registry through which pages watch holders by name: each entry subscribes to one holder
-// (or family member) and reports its state converted for QML.
+// The registry through which pages watch holders by name (each entry subscribes to one holder
+// or family member and reports its state converted for QML) and call operations by name.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,9 @@ using QmlSink = std::function<void(const QmlState&)>;
 using QmlSubscribe =
     std::function<state::Subscription(state::Container&, const QVariant& argument, QmlSink)>;
 
+// An operation a page may call, such as a controller's; it receives the call's arguments.
+using QmlAction = std::function<QVariant(state::Container&, const QVariantList& arguments)>;
+
 class QmlHolders {
  public:
   void add(const QString& name, QmlSubscribe subscribe) { entries_[name] = std::move(subscribe); }
@@ -37,23 +40,38 @@ class QmlHolders {
     return it == entries_.end() ? nullptr : &it->second;
   }
 
+  void addAction(const QString& name, QmlAction action) { actions_[name] = std::move(action); }
+  [[nodiscard]] const QmlAction* findAction(const QString& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : &it->second;
+  }
+
  private:
   std::map<QString, QmlSubscribe> entries_;
+  std::map<QString, QmlAction> actions_;
 };
 
 namespace detail {
 
-template <class V>
-QmlState stateOf(const V& value) {
-  return {false, true, toQml(value), {}, {}};
+// toQml found by ordinary or argument-dependent lookup: a type's own overload sits beside it.
+struct DefaultConversion {
+  template <class T>
+  QVariant operator()(const T& value) const {
+    return toQml(value);
+  }
+};
+
+template <class V, class Convert>
+QmlState stateOf(const V& value, const Convert& convert) {
+  return {false, true, convert(value), {}, {}};
 }
 
-template <class T>
-QmlState stateOf(const state::LoadState<T>& load) {
+template <class T, class Convert>
+QmlState stateOf(const state::LoadState<T>& load, const Convert& convert) {
   QmlState s;
   s.loading = load.isLoading();
   s.hasValue = load.hasValue();
-  if (const T* value = load.value()) s.value = toQml(*value);
+  if (const T* value = load.value()) s.value = convert(*value);
   if (load.hasError()) {
     s.error = QString::fromStdString(state::exceptionMessage(load.error()));
     s.trace = QString::fromStdString(load.trace());
@@ -61,11 +79,11 @@ QmlState stateOf(const state::LoadState<T>& load) {
   return s;
 }
 
-template <class V>
+template <class V, class Convert>
 state::Subscription subscribe(state::Container& container, const state::Holder<V>& holder,
-                              const QmlSink& sink) {
+                              const Convert& convert, const QmlSink& sink) {
   auto subscription = container.listen(
-      holder, [sink](const auto&, const V& next) { sink(stateOf(next)); }, true);
+      holder, [sink, convert](const auto&, const V& next) { sink(stateOf(next, convert)); }, true);
   // A synchronous build that failed has no value to report: report its error instead.
   if (!container.element(holder).current()) {
     try {
@@ -84,18 +102,21 @@ state::Subscription subscribe(state::Container& container, const state::Holder<V
 
 }  // namespace detail
 
-template <class V>
-QmlSubscribe bindHolder(state::Holder<V> holder) {
-  return [holder](state::Container& c, const QVariant&, const QmlSink& sink) {
-    return detail::subscribe(c, holder, sink);
+// `convert` turns the value (of a LoadState: its data) into what QML sees; by default toQml.
+template <class V, class Convert = detail::DefaultConversion>
+QmlSubscribe bindHolder(state::Holder<V> holder, Convert convert = {}) {
+  return [holder, convert](state::Container& c, const QVariant&, const QmlSink& sink) {
+    return detail::subscribe(c, holder, convert, sink);
   };
 }
 
 // A family member chosen by the argument, converted with `fromQml`.
-template <class H, class A>
-QmlSubscribe bindFamily(state::Family<H, A> family, std::function<A(const QVariant&)> fromQml) {
-  return [family, fromQml](state::Container& c, const QVariant& argument, const QmlSink& sink) {
-    return detail::subscribe(c, family(fromQml(argument)), sink);
+template <class H, class A, class Convert = detail::DefaultConversion>
+QmlSubscribe bindFamily(state::Family<H, A> family, std::function<A(const QVariant&)> fromQml,
+                        Convert convert = {}) {
+  return [family, fromQml, convert](state::Container& c, const QVariant& argument,
+                                    const QmlSink& sink) {
+    return detail::subscribe(c, family(fromQml(argument)), convert, sink);
   };
 }
 

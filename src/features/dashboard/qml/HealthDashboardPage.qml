@@ -1,22 +1,64 @@
-// The dashboard: the feature tiles the host chose.
+// The dashboard: the feature tiles the host chose, in their fixed order, under a header with
+// the close button.
 import QtQuick
 import Kest.Ui
 import Kest.Components
 
-Rectangle {
-    color: Kest.look.colors.kestBeige
+KestScaffold {
+    backgroundColor: Kest.look.colors.kestBeige
+    heightTop: 200
+    contentTopPadding: 64
 
     Watch { id: tiles; holder: "dashboardTiles" }
 
-    Column {
+    Flickable {
         anchors.fill: parent
-        anchors.margins: 16
-        anchors.topMargin: 64
-        spacing: 12
-        KestText { role: "headline_medium"; text: "Movement\nHealth Dashboard"; color: Kest.look.colors.kestNavy }
-        Repeater {
-            model: tiles.value
-            KestText { required property var modelData; role: "headline_small"; text: modelData.title }
+        contentHeight: column.height + 16
+        clip: true
+
+        Column {
+            id: column
+
+            x: 16
+            width: parent.width - 32
+            spacing: 12
+
+            Item {
+                width: parent.width
+                height: Math.max(title.height, close.height)
+
+                KestText {
+                    id: title
+
+                    width: parent.width - close.width - 16
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    role: "headline_medium"
+                    color: Kest.look.colors.kestNavy
+                    text: "Movement\nHealth Dashboard"
+                }
+
+                CustomCloseButton {
+                    id: close
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+
+            Repeater {
+                model: tiles.hasValue ? tiles.value : []
+
+                DashboardTile {
+                    required property var modelData
+
+                    width: column.width
+                    icon: modelData.icon
+                    title: modelData.title
+                    text: modelData.text
+                    onTapped: Kest.navigator.push(modelData.key)
+                }
+            }
         }
     }
 }

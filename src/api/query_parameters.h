@@ -1,0 +1,15 @@
+// Query parameters of a request and their encoding as a URL query string.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace kest::api {
+
+using QueryParameters = std::map<std::string, std::string>;
+
+// "key=value&..." with keys and values percent-encoded (only unreserved characters stay as
+// they are), so "available_equipment[3]" travels as "available_equipment%5B3%5D".
+[[nodiscard]] std::string encodeQuery(const QueryParameters& parameters);
+
+}  // namespace kest::api

@@ -1,0 +1,10 @@
+// Goes back when the page stack can, otherwise leaves the module.
+import QtQuick
+import Kest.Ui
+
+RoundedButton {
+    objectName: "backButton"
+    asset: "icon_arrow_back.svg"
+    foregroundColor: Kest.look.colors.iconsColor
+    onTapped: Kest.navigator.goBackOrExit()
+}

@@ -1,0 +1,66 @@
+// The module's dialog frame: a white box with medium corners holding the content, and a round
+// close button overlapping its top edge. show() opens it over a dimmed page (a tap outside does
+// not close it); `finished` reports the result it closed with. The close button runs
+// `closeAction` when one is given, otherwise it closes the dialog with the result false.
+// The system back gesture closes it first (the navigator calls close()).
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+
+Popup {
+    id: dialog
+
+    property var closeAction: null
+    property var result: undefined
+    default property alias content: body.data
+
+    signal finished(var result)
+
+    function show() { result = undefined; open() }
+    function closeWith(value) { result = value; close() }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? parent.width - 80 : 300
+    modal: true
+    dim: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: Item {}
+
+    Overlay.modal: Rectangle { color: "#8A000000" }
+
+    onAboutToShow: Kest.navigator.dialogOpened(dialog)
+    onClosed: { Kest.navigator.dialogClosed(dialog); dialog.finished(dialog.result) }
+
+    contentItem: Item {
+        implicitHeight: box.y + box.height
+
+        Rectangle {
+            id: box
+
+            y: 16
+            width: parent.width
+            height: body.implicitHeight + 64
+            radius: Corners.medium
+            color: "white"
+
+            Column {
+                id: body
+
+                x: 16
+                y: 32
+                width: parent.width - 32
+            }
+        }
+
+        RoundedButton {
+            objectName: "dialogCloseButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            asset: "icon_close.svg"
+            foregroundColor: Kest.look.colors.iconsColor
+            onTapped: dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false)
+        }
+    }
+}

@@ -1,0 +1,103 @@
+// One panel of a KestExpansionPanelList: a card with a header (at least 48 high) and the expand
+// mark, and a body that cross-fades in while the panel is open. The panel is open when its
+// `value` is the list's open value. Content can read `expanded`.
+import QtQuick
+
+Item {
+    id: panel
+
+    property int value
+    property Component header
+    property Component body
+    property bool canTapOnHeader: false
+    property color backgroundColor: "white"
+    property real elevation: 2
+
+    readonly property Item list: parent instanceof KestExpansionPanelList ? parent : null
+    readonly property bool expanded: list !== null && list.openValue === value
+    readonly property int index: list && list.panels ? list.panels.indexOf(panel) : -1
+    readonly property int count: list && list.panels ? list.panels.length : 0
+    // A gap of 16 separates the open panel from its neighbours.
+    property real gapAbove: expanded && index > 0 ? 16 : 0
+    property real gapBelow: expanded && index < count - 1 ? 16 : 0
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 300
+    implicitHeight: card.y + card.height + gapBelow
+
+    Behavior on gapAbove { NumberAnimation { duration: 200 } }
+    Behavior on gapBelow { NumberAnimation { duration: 200 } }
+
+    Shadow {
+        anchors.fill: card
+        radius: Corners.small
+        visible: panel.elevation > 0 && !hidden
+        offsetX: 0
+        offsetY: panel.elevation / 2
+        blur: panel.elevation * 2
+    }
+
+    Rectangle {
+        id: card
+
+        y: panel.gapAbove
+        width: parent.width
+        height: headerRow.height + bodySlot.height
+        radius: Corners.small
+        antialiasing: true
+        color: panel.backgroundColor
+
+        Item {
+            id: headerRow
+
+            width: parent.width
+            height: Math.max(48, headerSlot.height, expandIcon.height)
+
+            TapSurface {
+                objectName: "panelHeader"
+                anchors.fill: parent
+                radius: Corners.small
+                enabled: panel.canTapOnHeader
+                onTapped: panel.list.panelTapped(panel)
+            }
+
+            Loader {
+                id: headerSlot
+
+                width: parent.width - expandIcon.width
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: panel.header
+            }
+
+            KestExpandIcon {
+                id: expandIcon
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                isExpanded: panel.expanded
+                color: panel.list ? panel.list.iconColor : "#FF172957"
+            }
+        }
+
+        Item {
+            id: bodySlot
+
+            y: headerRow.height
+            width: parent.width
+            height: panel.expanded ? bodyLoader.height : 0
+            opacity: panel.expanded ? 1 : 0
+            visible: height > 0
+            clip: true
+
+            Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+
+            Loader {
+                id: bodyLoader
+
+                width: parent.width
+                sourceComponent: panel.body
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+// The frame of most pages: the page in `backgroundColor`, a white sheet with rounded top corners
+// from `heightTop` down, the content from `contentTopPadding` (it may start above the sheet),
+// and optionally an app-bar row, a bottom bar and an action button docked at the bottom centre.
+import QtQuick
+
+Rectangle {
+    id: scaffold
+
+    property color backgroundColor: "white"
+    // Every page passes white; it changes nothing.
+    property color foregroundColor: "white"
+    property real heightTop: 200
+    property real contentTopPadding: 0
+    property Component appBar
+    property Component bottomBar
+    property Component floatingActionButton
+    default property alias content: body.data
+
+    // Under a translucent background colour the page is white, not whatever lies behind it.
+    color: "white"
+
+    Rectangle {
+        anchors.fill: parent
+        color: scaffold.backgroundColor
+    }
+
+    Item {
+        y: scaffold.heightTop
+        width: parent.width
+        height: Math.max(0, parent.height - y)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Corners.medium
+            color: "white"
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: Corners.medium
+            color: "white"
+        }
+    }
+
+    Item {
+        id: body
+
+        y: scaffold.contentTopPadding
+        width: parent.width
+        height: Math.max(0, bottomBarSlot.y - y)
+    }
+
+    Loader {
+        x: 24
+        y: 48
+        width: parent.width - 48
+        sourceComponent: scaffold.appBar
+    }
+
+    Loader {
+        id: bottomBarSlot
+
+        y: parent.height - height
+        width: parent.width
+        height: item ? item.implicitHeight : 0
+        sourceComponent: scaffold.bottomBar
+    }
+
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Centred on the top edge of the bottom bar, but never below the page.
+        y: Math.min(parent.height - height, bottomBarSlot.y - height / 2)
+        sourceComponent: scaffold.floatingActionButton
+    }
+}

@@ -1,0 +1,42 @@
+// The look's outlined button: 300 x 50, square corners, a border 1 wide in the primary colour
+// inside the edge.
+import QtQuick
+import Kest.Ui
+
+Item {
+    id: button
+
+    property string text
+    property color color: Kest.look.primaryColor
+
+    signal tapped()
+
+    implicitWidth: 300
+    implicitHeight: 50
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: button.color
+
+        Behavior on border.color { ColorAnimation { duration: 200 } }
+    }
+
+    TapSurface {
+        anchors.fill: parent
+        highlightColor: Qt.rgba(button.color.r, button.color.g, button.color.b, 0.12)
+        onTapped: button.tapped()
+    }
+
+    KestText {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 16)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        role: "label_large"
+        color: button.color
+        text: button.text
+    }
+}

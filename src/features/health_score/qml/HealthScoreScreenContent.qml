@@ -1,0 +1,142 @@
+// The score ring and the flagged body segments; "SEE ALL" shows every flag with a compact header.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+StackScaffold {
+    id: screen
+
+    property var healthScore: ({ score: 0, userBodyFlags: [], totalBodyFlags: 0 })
+    property bool seeAll: false
+
+    backgroundColor: Qt.rgba(Kest.look.colors.kestNavy.r, Kest.look.colors.kestNavy.g, Kest.look.colors.kestNavy.b, 0.1)
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 24
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+            spacing: 16
+
+            Column {
+                id: header
+
+                objectName: "healthScoreHeader"
+                width: parent.width
+                height: screen.seeAll ? 0 : implicitHeight
+                visible: height > 0
+                clip: true
+                spacing: 8
+
+                Behavior on height { NumberAnimation { duration: 500 } }
+
+                Image { source: "qrc:/Kest/Components/assets/kest_logo_small.png"; height: 16; fillMode: Image.PreserveAspectFit }
+                KestText {
+                    role: "headline_large"
+                    color: Kest.look.colors.kestNavy
+                    text: "Health Score"
+                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                }
+            }
+
+            RoundedContainer {
+                objectName: "scoreCard"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: screen.seeAll ? 200 : 275
+                height: screen.seeAll ? 180 : 235
+
+                Behavior on width { NumberAnimation { duration: 500 } }
+                Behavior on height { NumberAnimation { duration: 500 } }
+
+                ScoreRing {
+                    id: ring
+
+                    objectName: "healthScoreRing"
+                    anchors.centerIn: parent
+                    width: screen.seeAll ? 130 : 180
+                    height: width
+                    lineWidth: screen.seeAll ? 24 : 36
+                    color: Kest.look.colors.kestNavy
+                    progress: screen.healthScore.score / 100
+
+                    Behavior on width { NumberAnimation { duration: 500 } }
+                }
+
+                KestText {
+                    anchors.centerIn: ring
+                    role: screen.seeAll ? "display_small" : "display_large"
+                    color: Kest.look.colors.kestNavy
+                    text: String(screen.healthScore.score)
+                }
+
+                KestText {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 12
+                    role: "label_medium"
+                    color: Kest.look.colors.kestNavy
+                    text: "/100"
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 40
+
+                KestText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    role: "headline_small"
+                    color: Kest.look.colors.kestNavy
+                    text: "Body Segments"
+                }
+
+                Row {
+                    objectName: "seeAllButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 95
+                    spacing: 4
+                    visible: screen.healthScore.totalBodyFlags > 4
+
+                    KestText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        role: "label_medium"
+                        color: Kest.look.colors.kestNavy
+                        text: screen.seeAll ? "SEE LESS" : "SEE ALL"
+                    }
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        asset: screen.seeAll ? "icon_arrow_up.svg" : "icon_arrow_down.svg"
+                    }
+
+                    TapHandler {
+                        onTapped: { screen.seeAll = !screen.seeAll; Kest.invoke("healthScore.setList", [screen.seeAll]) }
+                    }
+                }
+            }
+
+            Repeater {
+                model: screen.healthScore.userBodyFlags
+
+                BodyFlagRow {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "bodyFlagRow"
+                    width: column.width
+                    color: index % 2 === 0 ? Kest.look.colors.kestBeige : "white"
+                    label: modelData.label
+                    statusColor: modelData.statusColor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+// The holders of the media file cache: where it lives, the cache itself (one per module
+// instance), and the cached-file lookup that screens use before creating their own players.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "media/cached_file.h"
+#include "media/media_file_cache.h"
+#include "state/container.h"
+
+namespace kest::media {
+
+// The cache folder; the platform's cache location unless overridden (tests use a temporary one).
+extern const state::Holder<QString> mediaCacheDirectoryProvider;
+
+// The module's cache, downloading through the module's network access manager; it lives as long
+// as the module. Leftover temporary downloads in its folder are removed in the background.
+extern const state::Holder<std::shared_ptr<MediaFileCache>> mediaFileCacheProvider;
+
+// The cached copy of a URL, or nothing; when there is none, a download into the cache starts in
+// the background (not awaited) so that a later lookup finds it.
+extern const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, std::string>
+    cachedFileProvider;
+
+}  // namespace kest::media

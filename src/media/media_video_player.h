@@ -1,0 +1,64 @@
+// The video player on Qt Multimedia: a QMediaPlayer, with a QAudioOutput when there is an audio
+// device. Load failures become VideoPlaybackError; without decoders there are errors, not crashes.
+#pragma once
+
+#include <memory>
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QObject>
+
+#include "media/completion.h"
+#include "media/video_player.h"
+
+namespace kest::media {
+
+class MediaVideoPlayer final : public VideoPlayer,
+                               public std::enable_shared_from_this<MediaVideoPlayer> {
+ public:
+  // Use createMediaVideoPlayer: initialize() keeps the player alive through a shared_ptr.
+  MediaVideoPlayer(QUrl source, VideoPlayerOptions options);
+  ~MediaVideoPlayer() override;
+
+  [[nodiscard]] QCoro::Task<> initialize() override;
+  void setLooping(bool looping) override;
+  void setVolume(double volume) override;
+  void play() override;
+  void pause() override;
+  void seekToStart() override;
+  void dispose() override;
+
+  [[nodiscard]] bool isInitialized() const override { return initialized_; }
+  [[nodiscard]] bool isPlaying() const override;
+  [[nodiscard]] double aspectRatio() const override;
+  void setChangeListener(std::function<void()> onChange) override;
+
+  // The Qt player, for a video output in a view to render.
+  [[nodiscard]] QMediaPlayer& mediaPlayer() { return player_; }
+  [[nodiscard]] const VideoPlayerOptions& options() const { return options_; }
+
+ private:
+  void begin();
+  void onStatusChanged(QMediaPlayer::MediaStatus status);
+  void settle(const QString& error);
+  void changed() const;
+
+  QUrl source_;
+  VideoPlayerOptions options_;
+  QMediaPlayer player_;
+  std::unique_ptr<QAudioOutput> audio_;
+  std::shared_ptr<Completion> ready_ = std::make_shared<Completion>();
+  QString error_;
+  bool started_ = false;
+  bool settled_ = false;  // the outcome of initialisation is known (waiters hear of it next turn)
+  bool initialized_ = false;
+  bool disposed_ = false;
+  std::function<void()> onChange_;
+  QObject context_;  // scopes the connections to the player; destroyed first
+};
+
+// A VideoPlayerFactory making MediaVideoPlayers.
+[[nodiscard]] std::shared_ptr<VideoPlayer> createMediaVideoPlayer(
+    const QUrl& source, const VideoPlayerOptions& options);
+
+}  // namespace kest::media

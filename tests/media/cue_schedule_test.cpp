@@ -1,0 +1,141 @@
+// When the half-way and count-down cues are appended, for both exercise screens, and how the
+// audio switches and a restart change the playlist.
+#include <gtest/gtest.h>
+
+#include "exercise_rig.h"
+
+using namespace kest::media;
+using kest::media::test::ExerciseRig;
+using kest::media::test::kFormTipAudio;
+using kest::media::test::kNameAudio;
+
+namespace {
+
+using Appended = std::vector<std::pair<int, QUrl>>;
+constexpr int kToTheEnd = -1;
+
+TEST(CueSchedule, HalfWayAtHalfTheDurationRoundedDownAndCountDownAtThree) {
+  const struct {
+    const char* what;
+    ExerciseKind kind;
+    int duration;
+    Appended cues;
+  } cases[] = {
+      {"prescription, 30 s",
+       ExerciseKind::Prescription,
+       30,
+       {{15, halfWayCue()}, {3, countdownCue()}}},
+      {"workout, 30 s (counts from 31)",
+       ExerciseKind::Workout,
+       30,
+       {{15, halfWayCue()}, {3, countdownCue()}}},
+      {"prescription, 45 s",
+       ExerciseKind::Prescription,
+       45,
+       {{22, halfWayCue()}, {3, countdownCue()}}},
+      {"workout, 45 s", ExerciseKind::Workout, 45, {{22, halfWayCue()}, {3, countdownCue()}}},
+      // Half-way falls on the count-down's second: half-way first, then the count-down.
+      {"prescription, 6 s",
+       ExerciseKind::Prescription,
+       6,
+       {{3, halfWayCue()}, {3, countdownCue()}}},
+      {"workout, 7 s", ExerciseKind::Workout, 7, {{3, halfWayCue()}, {3, countdownCue()}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExerciseRig rig(c.kind, c.duration);
+    rig.open();
+    EXPECT_EQ(rig.runUntil(kToTheEnd), c.cues);
+    EXPECT_EQ(rig.ends, 1);
+    EXPECT_EQ(rig.player->secondsLeft(), 0);
+    // Each cue is played as soon as it is appended: the last one is what is heard.
+    EXPECT_EQ(rig.output->current, countdownCue());
+    EXPECT_TRUE(rig.output->playing);
+  }
+}
+
+TEST(CueSchedule, TimingCuesSwitchedOffMidExerciseAppendNothingMore) {
+  for (const auto kind : {ExerciseKind::Prescription, ExerciseKind::Workout}) {
+    ExerciseRig rig(kind, 30);
+    rig.open();
+    EXPECT_EQ(rig.runUntil(20), Appended{});
+    rig.switches(kind)->setTimingCues();
+    EXPECT_EQ(rig.runUntil(kToTheEnd), Appended{});
+    EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
+    EXPECT_EQ(rig.ends, 1);
+  }
+}
+
+TEST(CueSchedule, EachScreenReadsOnlyItsOwnSwitches) {
+  ExerciseRig rig(ExerciseKind::Prescription, 30);
+  rig.switches(ExerciseKind::Workout)->setTimingCues();
+  rig.open();
+  EXPECT_EQ(rig.runUntil(kToTheEnd), (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
+}
+
+TEST(CueSchedule, ARestartAfterTheHalfWayCueRebuildsThePlaylist) {
+  ExerciseRig rig(ExerciseKind::Prescription, 30);
+  rig.open();
+  rig.runUntil(12);
+  ASSERT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio, halfWayCue()}));
+
+  rig.player->restart();
+  EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
+  EXPECT_EQ(rig.audio->currentIndex(), 0u);
+  EXPECT_EQ(rig.output->current, kNameAudio);
+  EXPECT_TRUE(rig.output->playing);
+  EXPECT_EQ(rig.player->secondsLeft(), 30);
+  EXPECT_TRUE(rig.player->isPlaying());
+  EXPECT_EQ(rig.video->seeksToStart, 1);
+  // The half-way cue comes again only when the half-way point does.
+  EXPECT_EQ(rig.runUntil(kToTheEnd), (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
+}
+
+TEST(CueSchedule, TheInitialPlaylistFollowsTheNameAndFormTipSwitches) {
+  const struct {
+    bool nameOn;
+    bool tipsOn;
+    std::vector<QUrl> playlist;
+  } cases[] = {
+      {true, true, {kNameAudio, kFormTipAudio}},
+      {false, true, {kFormTipAudio}},
+      {true, false, {kNameAudio}},
+      {false, false, {}},
+  };
+  for (const auto kind : {ExerciseKind::Prescription, ExerciseKind::Workout}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "name " << c.nameOn << ", tips " << c.tipsOn);
+      ExerciseRig rig(kind, 30);
+      if (!c.nameOn) rig.switches(kind)->setAudioName();
+      if (!c.tipsOn) rig.switches(kind)->setFormTips();
+      rig.open();
+      EXPECT_EQ(rig.audio->clips(), c.playlist);
+      EXPECT_EQ(rig.output->current,
+                c.playlist.empty() ? std::nullopt : std::optional<QUrl>(c.playlist.front()));
+    }
+  }
+}
+
+TEST(CueSchedule, ConfirmingNewSoundSettingsRebuildsThePlaylistFromThem) {
+  ExerciseRig rig(ExerciseKind::Workout, 30);
+  rig.open();
+  rig.runUntil(20);
+  int requests = 0;
+  QObject::connect(rig.player.get(), &ExercisePlayer::soundSettingsRequested, [&] { ++requests; });
+
+  rig.player->openSoundSettings();
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(rig.player->isPlaying());
+  EXPECT_FALSE(rig.video->playing);
+  EXPECT_FALSE(rig.output->playing);
+
+  rig.switches(ExerciseKind::Workout)->setAudioName();
+  rig.player->closeSoundSettings();
+  EXPECT_EQ(rig.audio->clips(), std::vector<QUrl>{kFormTipAudio});
+  EXPECT_TRUE(rig.player->isPlaying());
+  EXPECT_TRUE(rig.video->playing);
+  EXPECT_EQ(rig.output->current, kFormTipAudio);
+  EXPECT_TRUE(rig.output->playing);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// A module in its window, driven like a person would: the demo host around one module instance,
+// a configuration sent through the channel, taps on what is shown. Test pages of our own can be
+// opened through the module's navigator under extra routes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "demo_host.h"
+#include "ui_driver.h"
+
+namespace kest::test {
+
+class ScreenTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Sends the configuration; fails the test when the module refuses it.
+  void configure(const std::string& json);
+  // Opens a page of the tests' own (qrc:/screen/fixtures/<file>) or of the module on top of the
+  // stack (or as its only page), under the route `route`.
+  void addRoute(const QString& route, const QString& url);
+  void push(const QString& route);
+  void startOver(const QString& route);
+
+  // Waits until the page stack has finished moving and the window has drawn.
+  void settle();
+  void tapText(const QString& text);
+  void tapObject(const QString& objectName);
+  [[nodiscard]] bool waitForText(const QString& text);
+  [[nodiscard]] QStringList visibleTexts() const;
+  [[nodiscard]] bool shows(const QString& text) const { return visibleTexts().contains(text); }
+  // The shown item with this objectName; fails the test when there is none.
+  [[nodiscard]] QQuickItem* item(const QString& objectName) const;
+  [[nodiscard]] QStringList routes() const;
+  // Everything the host printed: "receiveResult ..." and "close" lines.
+  [[nodiscard]] std::string hostOutput() const { return out_.str(); }
+
+  [[nodiscard]] demo::DemoHost& host() { return *host_; }
+  [[nodiscard]] ui::Navigator& navigator() { return host_->view().navigator(); }
+
+ private:
+  std::ostringstream out_;
+  std::unique_ptr<demo::DemoHost> host_;
+  std::unique_ptr<demo::UiDriver> driver_;
+};
+
+// The first item under `root` (itself included) whose objectName is `name`.
+[[nodiscard]] QQuickItem* findItem(QQuickItem* root, const QString& name);
+
+}  // namespace kest::test

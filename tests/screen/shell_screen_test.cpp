@@ -1,0 +1,79 @@
+// The first page the configuration chooses, and what a later configuration does to the stack.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "screen_fixture.h"
+
+namespace kest::test {
+namespace {
+
+const std::string kKeys =
+    R"("apiKey": "key", "userId": "user", "apiBaseUrl": "http://127.0.0.1:9")";
+
+std::string config(const std::string& fields) {
+  return "{" + kKeys + ", " + fields + "}";
+}
+
+struct StartCase {
+  const char* name;
+  std::string fields;
+  QString route;
+  QString text;
+};
+
+class StartPageTest : public ScreenTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartPageTest, OpensTheChosenPageAsTheOnlyPage) {
+  configure(config(GetParam().fields));
+  EXPECT_EQ(routes(), QStringList{GetParam().route});
+  EXPECT_TRUE(waitForText(GetParam().text)) << visibleTexts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, StartPageTest,
+    testing::Values(
+        StartCase{"directory", R"("startingPage": "directory")", "directory", "Test your moves"},
+        StartCase{"healthScore", R"("startingPage": "health-score")", "directory",
+                  "Test your moves"},
+        StartCase{"unknown", R"("startingPage": "elsewhere")", "directory", "Test your moves"},
+        StartCase{"dashboard", R"("startingPage": "movement-health-dashboard")",
+                  "movement-health-dashboard", "Movement\\nHealth Dashboard"},
+        StartCase{"assessmentWithoutId", R"("startingPage": "assessment")", "empty-keys",
+                  "apiKey & userId params are required"},
+        StartCase{"reliefWithoutId", R"("startingPage": "relief")", "empty-keys",
+                  "apiKey & userId params are required"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenTest, MissingKeysPageShowsOnlyItsText) {
+  configure(config(R"("startingPage": "assessment")"));
+  ASSERT_TRUE(waitForText("apiKey & userId params are required"));
+  EXPECT_EQ(visibleTexts(), QStringList{"apiKey & userId params are required"});
+  EXPECT_FALSE(findItem(host().view().window().contentItem(), "backButton"));
+  EXPECT_FALSE(findItem(host().view().window().contentItem(), "closeButton"));
+}
+
+TEST_F(ScreenTest, NewPrimaryColourRestylesWithoutTouchingTheStack) {
+  configure(config(R"("startingPage": "movement-health-dashboard", "primaryColor": "#3E66B9")"));
+  push("directory");
+  ASSERT_EQ(routes(), (QStringList{"movement-health-dashboard", "directory"}));
+
+  configure(config(R"("startingPage": "movement-health-dashboard", "primaryColor": "#AA0000")"));
+  EXPECT_EQ(routes(), (QStringList{"movement-health-dashboard", "directory"}));
+  EXPECT_EQ(host().view().context().look()->primaryColor(), QColor("#AA0000"));
+  EXPECT_TRUE(shows("Test your moves"));
+}
+
+TEST_F(ScreenTest, NewStartPageReplacesTheWholeStack) {
+  configure(config(R"("startingPage": "movement-health-dashboard")"));
+  push("directory");
+  ASSERT_EQ(routes().size(), 2);
+
+  configure(config(R"("startingPage": "assessment")"));
+  EXPECT_EQ(routes(), QStringList{"empty-keys"});
+  EXPECT_TRUE(waitForText("apiKey & userId params are required"));
+  EXPECT_FALSE(shows("Test your moves"));
+}
+
+}  // namespace
+}  // namespace kest::test

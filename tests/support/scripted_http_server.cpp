@@ -1,0 +1,194 @@
+#include "support/scripted_http_server.h"
+
+#include <sys/socket.h>
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace kest::test {
+
+struct ScriptedHttpServer::Connection {
+  QTcpSocket* socket = nullptr;  // owned by the server object
+  QByteArray buffer;
+  bool answered = false;
+};
+
+namespace {
+
+const char* reasonPhrase(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Status";
+  }
+}
+
+QByteArray headOf(const ScriptedReply& reply) {
+  QByteArray head =
+      "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) +
+      "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n";
+  if (!reply.contentType.empty())
+    head += "Content-Type: " + QByteArray::fromStdString(reply.contentType) + "\r\n";
+  for (const auto& [name, value] : reply.extraHeaders)
+    head += QByteArray::fromStdString(name + ": " + value) + "\r\n";
+  return head + "\r\n";
+}
+
+// Closing with a zero linger time sends a reset instead of an orderly shutdown.
+void resetConnection(QTcpSocket* socket) {
+  const linger abortive{1, 0};
+  setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+             sizeof abortive);
+  socket->abort();
+}
+
+}  // namespace
+
+ScriptedReply jsonReply(const std::string& body, int status) {
+  return {.status = status, .body = QByteArray::fromStdString(body)};
+}
+
+std::vector<std::pair<std::string, std::string>> RecordedRequest::queryItems() const {
+  std::vector<std::pair<std::string, std::string>> items;
+  const QUrlQuery parsed(QString::fromStdString(query));
+  for (const auto& [key, value] : parsed.queryItems(QUrl::FullyDecoded))
+    items.emplace_back(key.toStdString(), value.toStdString());
+  return items;
+}
+
+std::string RecordedRequest::header(const std::string& name) const {
+  const auto it = headers.find(name);
+  return it == headers.end() ? std::string() : it->second;
+}
+
+ScriptedHttpServer::ScriptedHttpServer() {
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+  server_.listen(QHostAddress::LocalHost, 0);
+}
+
+ScriptedHttpServer::~ScriptedHttpServer() {
+  for (const auto& connection : connections_) connection->socket->disconnect();
+  server_.close();
+}
+
+void ScriptedHttpServer::answer(const std::string& method, const std::string& path,
+                                ScriptedReply reply) {
+  answerInTurn(method, path, {std::move(reply)});
+}
+
+void ScriptedHttpServer::answerInTurn(const std::string& method, const std::string& path,
+                                      std::vector<ScriptedReply> replies) {
+  script_[{method, path}] = std::deque<ScriptedReply>(replies.begin(), replies.end());
+}
+
+std::string ScriptedHttpServer::baseUrl() const {
+  return "http://127.0.0.1:" + std::to_string(server_.serverPort());
+}
+
+std::vector<RecordedRequest> ScriptedHttpServer::requestsTo(const std::string& path) const {
+  std::vector<RecordedRequest> matching;
+  for (const auto& request : requests_)
+    if (request.path == path) matching.push_back(request);
+  return matching;
+}
+
+std::string ScriptedHttpServer::refusingBaseUrl() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const auto port = probe.serverPort();
+  probe.close();
+  return "http://127.0.0.1:" + std::to_string(port);
+}
+
+void ScriptedHttpServer::accept() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    auto connection = std::make_unique<Connection>();
+    connection->socket = socket;
+    Connection* raw = connection.get();
+    connections_.push_back(std::move(connection));
+    QObject::connect(socket, &QTcpSocket::readyRead, [this, raw] { readFrom(*raw); });
+  }
+}
+
+void ScriptedHttpServer::readFrom(Connection& connection) {
+  connection.buffer += connection.socket->readAll();
+  if (connection.answered) return;
+  const qsizetype headEnd = connection.buffer.indexOf("\r\n\r\n");
+  if (headEnd < 0) return;
+
+  RecordedRequest request;
+  const QList<QByteArray> lines = connection.buffer.left(headEnd).split('\n');
+  const QList<QByteArray> requestLine = lines.front().trimmed().split(' ');
+  if (requestLine.size() < 2) return;
+  request.method = requestLine[0].toStdString();
+  const QByteArray target = requestLine[1];
+  const qsizetype question = target.indexOf('?');
+  request.path = target.left(question < 0 ? target.size() : question).toStdString();
+  if (question >= 0) request.query = target.mid(question + 1).toStdString();
+  qsizetype contentLength = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const qsizetype colon = lines[i].indexOf(':');
+    if (colon < 0) continue;
+    const QByteArray name = lines[i].left(colon).trimmed().toLower();
+    const QByteArray value = lines[i].mid(colon + 1).trimmed();
+    request.headers[name.toStdString()] = value.toStdString();
+    if (name == "content-length") contentLength = value.toLongLong();
+  }
+  const qsizetype bodyStart = headEnd + 4;
+  if (connection.buffer.size() - bodyStart < contentLength) return;
+  request.body = connection.buffer.mid(bodyStart, contentLength);
+  connection.answered = true;
+  respond(connection, std::move(request));
+}
+
+void ScriptedHttpServer::respond(Connection& connection, RecordedRequest request) {
+  const ScriptedReply reply = replyFor(request);
+  requests_.push_back(std::move(request));
+  QTcpSocket* socket = connection.socket;
+  switch (reply.fault) {
+    case ScriptedReply::Fault::None:
+      socket->write(headOf(reply) + reply.body);
+      socket->disconnectFromHost();
+      break;
+    case ScriptedReply::Fault::ResetMidBody:
+      socket->write(headOf(reply) + reply.body.left(reply.body.size() / 2));
+      socket->flush();
+      // Give the client a moment to take in the head, so the reset really comes mid-body.
+      QTimer::singleShot(100, socket, [socket] { resetConnection(socket); });
+      break;
+    case ScriptedReply::Fault::CloseMidBody:
+      socket->write(headOf(reply) + reply.body.left(reply.body.size() / 2));
+      socket->disconnectFromHost();
+      break;
+    case ScriptedReply::Fault::CloseAtOnce:
+      socket->abort();
+      break;
+  }
+}
+
+ScriptedReply ScriptedHttpServer::replyFor(const RecordedRequest& request) {
+  const auto it = script_.find({request.method, request.path});
+  if (it == script_.end() || it->second.empty())
+    return {.status = 404, .contentType = "text/plain", .body = "unscripted"};
+  ScriptedReply reply = it->second.front();
+  if (it->second.size() > 1) it->second.pop_front();
+  return reply;
+}
+
+}  // namespace kest::test

@@ -1,0 +1,88 @@
+// A small HTTP/1.1 server on loopback for client tests: answers each request from a script of
+// replies per method and path, records every request, and can misbehave on purpose.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+namespace kest::test {
+
+struct ScriptedReply {
+  enum class Fault {
+    None,
+    ResetMidBody,  // announces the full length, sends half of the body, then resets
+    CloseMidBody,  // announces the full length, sends half of the body, then closes in order
+    CloseAtOnce,   // closes the connection without answering
+  };
+
+  int status = 200;
+  std::string contentType = "application/json";  // "" sends no content type
+  QByteArray body;
+  Fault fault = Fault::None;
+  std::map<std::string, std::string> extraHeaders;
+};
+
+// A JSON reply with status 200.
+[[nodiscard]] ScriptedReply jsonReply(const std::string& body, int status = 200);
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;                            // as sent, still percent-encoded
+  std::string query;                           // as sent, without "?"
+  std::map<std::string, std::string> headers;  // names in lower case
+  QByteArray body;
+
+  // The decoded query items, in the order sent.
+  [[nodiscard]] std::vector<std::pair<std::string, std::string>> queryItems() const;
+  // The value of header `name` (lower case), or "" when absent.
+  [[nodiscard]] std::string header(const std::string& name) const;
+};
+
+class ScriptedHttpServer {
+ public:
+  ScriptedHttpServer();
+  ~ScriptedHttpServer();
+  ScriptedHttpServer(const ScriptedHttpServer&) = delete;
+  ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;
+
+  // From now on `method` and `path` (without query) get `reply`. An unscripted request gets 404
+  // with the body "unscripted".
+  void answer(const std::string& method, const std::string& path, ScriptedReply reply);
+  // The replies in turn, one per request; the last one keeps answering.
+  void answerInTurn(const std::string& method, const std::string& path,
+                    std::vector<ScriptedReply> replies);
+
+  // "http://127.0.0.1:<port>".
+  [[nodiscard]] std::string baseUrl() const;
+  [[nodiscard]] const std::vector<RecordedRequest>& requests() const { return requests_; }
+  // The requests for `path`, in order.
+  [[nodiscard]] std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+
+  // A loopback URL on which nothing listens.
+  [[nodiscard]] static std::string refusingBaseUrl();
+
+ private:
+  struct Connection;
+
+  void accept();
+  void readFrom(Connection& connection);
+  void respond(Connection& connection, RecordedRequest request);
+  ScriptedReply replyFor(const RecordedRequest& request);
+
+  QTcpServer server_;
+  std::map<std::pair<std::string, std::string>, std::deque<ScriptedReply>> script_;
+  std::vector<RecordedRequest> requests_;
+  std::vector<std::unique_ptr<Connection>> connections_;
+};
+
+}  // namespace kest::test
