@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target kest-demo kest-backend
+cmake -S . -B build-demo -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEST_BUILD_TESTS=OFF \
+  -DKEST_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-demo -j2 --target kest-demo kest-backend
 
 log=$(mktemp)
-build/backend/kest-backend --port 0 >"$log" 2>&1 &
+build-demo/backend/kest-backend --port 0 >"$log" 2>&1 &
 backend=$!
 trap 'kill $backend 2>/dev/null || true; rm -f "$log" "${config:-}"' EXIT
 for _ in $(seq 1 100); do
@@ -24,10 +25,10 @@ config=$(mktemp --suffix=.json)
 sed "s|\"apiBaseUrl\": *\"[^\"]*\"|\"apiBaseUrl\": \"$base\"|" demo/config.json >"$config"
 
 if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != "--tour" ]; then
-  build/app/kest-demo --config "$config"
+  build-demo/app/kest-demo --config "$config"
 else
   shots="$(pwd)/out/screenshots"
   rm -rf "$shots"
-  QT_QPA_PLATFORM=xcb xvfb-run -a build/app/kest-demo --config "$config" --tour "$shots"
+  QT_QPA_PLATFORM=xcb xvfb-run -a build-demo/app/kest-demo --config "$config" --tour "$shots"
   echo "screenshots of every page are in $shots"
 fi
