@@ -6,14 +6,26 @@ MouseArea {
 
     property real radius: 0
     property color highlightColor: "#1F000000"
-    // Off: a quick second tap is just another tap. On: it is reported as doubleTapped instead.
+    // Off: a quick second tap is just another tap. On: two quick taps are one doubleTapped, and a
+    // single tap is reported once no second tap followed it.
     property bool doubleTapEnabled: false
 
     signal tapped()
     signal doubleTapped()
 
-    onClicked: surface.tapped()
-    onDoubleClicked: surface.doubleTapEnabled ? surface.doubleTapped() : surface.tapped()
+    onClicked: surface.doubleTapEnabled ? pendingTap.restart() : surface.tapped()
+    onDoubleClicked: {
+        if (!surface.doubleTapEnabled)
+            return surface.tapped()
+        pendingTap.stop()
+        surface.doubleTapped()
+    }
+
+    Timer {
+        id: pendingTap
+        interval: Qt.styleHints.mouseDoubleClickInterval
+        onTriggered: surface.tapped()
+    }
 
     Rectangle {
         anchors.fill: parent

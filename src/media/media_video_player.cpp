@@ -10,6 +10,7 @@ namespace kest::media {
 
 MediaVideoPlayer::MediaVideoPlayer(QUrl source, VideoPlayerOptions options)
     : source_(std::move(source)), options_(options) {
+  player_.setVideoSink(&frames_);
   if (!QMediaDevices::audioOutputs().isEmpty()) {
     audio_ = std::make_unique<QAudioOutput>();
     player_.setAudioOutput(audio_.get());
@@ -23,12 +24,15 @@ MediaVideoPlayer::MediaVideoPlayer(QUrl source, VideoPlayerOptions options)
                    });
   QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, &context_, [this] { changed(); });
   QObject::connect(&player_, &QMediaPlayer::metaDataChanged, &context_, [this] { changed(); });
+  QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { changed(); });
+  QObject::connect(&frames_, &QVideoSink::videoSizeChanged, &context_, [this] { changed(); });
 }
 
 MediaVideoPlayer::~MediaVideoPlayer() {
   QObject::disconnect(&player_, nullptr, &context_, nullptr);
   player_.stop();
   player_.setAudioOutput(nullptr);
+  player_.setVideoSink(nullptr);
 }
 
 QCoro::Task<> MediaVideoPlayer::initialize() {
@@ -95,6 +99,10 @@ void MediaVideoPlayer::seekToStart() {
   if (!disposed_) player_.setPosition(0);
 }
 
+void MediaVideoPlayer::seekTo(qint64 milliseconds) {
+  if (!disposed_) player_.setPosition(milliseconds);
+}
+
 void MediaVideoPlayer::dispose() {
   if (disposed_) return;
   disposed_ = true;
@@ -109,7 +117,9 @@ bool MediaVideoPlayer::isPlaying() const {
 }
 
 double MediaVideoPlayer::aspectRatio() const {
-  const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+  QSize size = frames_.videoSize();
+  if (!size.isValid() || size.isEmpty())
+    size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
   return size.isValid() && size.height() > 0 ? double(size.width()) / size.height() : 1.0;
 }
 

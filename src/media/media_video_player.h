@@ -7,6 +7,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
+#include <QVideoSink>
 
 #include "media/completion.h"
 #include "media/video_player.h"
@@ -33,8 +34,12 @@ class MediaVideoPlayer final : public VideoPlayer,
   [[nodiscard]] double aspectRatio() const override;
   void setChangeListener(std::function<void()> onChange) override;
 
-  // The Qt player, for a video output in a view to render.
-  [[nodiscard]] QMediaPlayer& mediaPlayer() { return player_; }
+  // The player's pictures: every view showing this player copies the frames from here, so that
+  // any number of views can show one player.
+  [[nodiscard]] QVideoSink& frames() { return frames_; }
+  // The clip's length in milliseconds; 0 until known.
+  [[nodiscard]] qint64 durationMs() const { return player_.duration(); }
+  void seekTo(qint64 milliseconds);
   [[nodiscard]] const VideoPlayerOptions& options() const { return options_; }
 
  private:
@@ -46,6 +51,7 @@ class MediaVideoPlayer final : public VideoPlayer,
   QUrl source_;
   VideoPlayerOptions options_;
   QMediaPlayer player_;
+  QVideoSink frames_;
   std::unique_ptr<QAudioOutput> audio_;
   std::shared_ptr<Completion> ready_ = std::make_shared<Completion>();
   QString error_;

@@ -1,5 +1,7 @@
 #include "ui/module_context.h"
 
+#include "theme/text_format.h"
+
 namespace kest::ui {
 namespace {
 constexpr const char* kEngineProperty = "kestModuleContext";
@@ -44,6 +46,18 @@ QStringList ModuleContext::routesWithoutArguments() const {
   for (const auto& [name, route] : routes_)
     if (!route.takesArguments) routes << name;
   return routes;
+}
+
+QString ModuleContext::toMinutesFormat(int seconds) {
+  return QString::fromStdString(theme::toMinutesFormat(seconds));
+}
+
+QString ModuleContext::toCapitalized(const QString& text) {
+  return QString::fromStdString(theme::toCapitalized(text.toStdString()));
+}
+
+QString ModuleContext::toTitleCase(const QString& text) {
+  return QString::fromStdString(theme::toTitleCase(text.toStdString()));
 }
 
 }  // namespace kest::ui

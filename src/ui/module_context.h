@@ -48,6 +48,11 @@ class ModuleContext : public QObject {
   Q_INVOKABLE QVariant invoke(const QString& action, const QVariantList& arguments = {});
   [[nodiscard]] QStringList routesWithoutArguments() const;
 
+  // The text helpers pages format with: "M:SS", "Capitalized", "Title Case".
+  Q_INVOKABLE static QString toMinutesFormat(int seconds);
+  Q_INVOKABLE static QString toCapitalized(const QString& text);
+  Q_INVOKABLE static QString toTitleCase(const QString& text);
+
  private:
   state::Container& container_;
   QmlHolders holders_;

@@ -11,6 +11,8 @@ void drainEvents() {
   // Queued calls may queue further calls; a few rounds settle every chain the tests build.
   for (int i = 0; i < 10; ++i) {
     QCoreApplication::sendPostedEvents();
+    // Objects whose deletion was deferred (pages and views that went) are deleted too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 }

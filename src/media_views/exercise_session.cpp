@@ -1,0 +1,50 @@
+#include "media_views/exercise_session.h"
+
+#include <QQmlInfo>
+#include <QVideoSink>
+
+#include "media/exercise_media.h"
+#include "ui/module_context.h"
+
+namespace kest::media_views {
+
+ExerciseSession::~ExerciseSession() = default;
+
+void ExerciseSession::setOutput(QObject* output) {
+  if (output == output_) return;
+  output_ = output;
+  emit outputChanged();
+  relay_.relay(video_.get(), output_);
+}
+
+void ExerciseSession::componentComplete() {
+  ui::ModuleContext* context = ui::ModuleContext::of(this);
+  if (!context) {
+    qmlWarning(this) << "an exercise session needs the module's engine";
+    return;
+  }
+  const auto kind = kind_ == QLatin1String("workout") ? media::ExerciseKind::Workout
+                                                       : media::ExerciseKind::Prescription;
+  std::optional<media::CachedFile> file;
+  if (!file_.isEmpty()) file = media::CachedFile{videoUrl_, file_};
+  auto media = media::makeExerciseMedia(context->container(), kind, videoUrl_, file);
+  video_ = std::dynamic_pointer_cast<media::MediaVideoPlayer>(media.video);
+
+  media::ExerciseActions actions{.onEnd = [this] { emit ended(); }, .onPrevious = {}};
+  if (hasPrevious_) actions.onPrevious = [this] { emit previousRequested(); };
+  media::Exercise exercise{.kind = kind,
+                           .durationSeconds = durationSeconds_,
+                           .exerciseNameAudio = QUrl(exerciseNameAudio_),
+                           .formTipAudio = QUrl(formTipAudio_),
+                           .formTips = formTips_};
+  player_ = std::make_unique<media::ExercisePlayer>(std::move(exercise), std::move(actions),
+                                                    std::move(media));
+  if (video_)
+    connect(&video_->frames(), &QVideoSink::videoSizeChanged, this,
+            &ExerciseSession::aspectRatioChanged);
+  relay_.relay(video_.get(), output_);
+  emit playerChanged();
+  player_->startUp();
+}
+
+}  // namespace kest::media_views

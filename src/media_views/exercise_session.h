@@ -1,0 +1,78 @@
+// An exercise screen's player as its QML sees it: made once the element is complete from the
+// exercise it describes, with the screen's own video player (shown in `output`), the cue
+// playlist and the kind's audio switches. The screen reacts to `ended` and `previousRequested`
+// and calls the player's operations from its controls. Everything is released with the element.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <memory>
+
+#include "media/exercise_player.h"
+#include "media/media_video_player.h"
+#include "media_views/frame_relay.h"
+
+namespace kest::media_views {
+
+class ExerciseSession : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_INTERFACES(QQmlParserStatus)
+  // The exercise, read once when the element is complete. `kind`: "prescription" or "workout".
+  Q_PROPERTY(QString kind MEMBER kind_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QString videoUrl MEMBER videoUrl_ NOTIFY exerciseChanged)
+  // The cached copy of the video, "" for none.
+  Q_PROPERTY(QString file MEMBER file_ NOTIFY exerciseChanged)
+  Q_PROPERTY(int durationSeconds MEMBER durationSeconds_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QString exerciseNameAudio MEMBER exerciseNameAudio_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QString formTipAudio MEMBER formTipAudio_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QStringList formTips MEMBER formTips_ NOTIFY exerciseChanged)
+  Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY exerciseChanged)
+
+  Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
+  // Null until the element is complete.
+  Q_PROPERTY(QObject* player READ playerObject NOTIFY playerChanged)
+  Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+
+ public:
+  explicit ExerciseSession(QObject* parent = nullptr) : QObject(parent) {}
+  ~ExerciseSession() override;
+
+  [[nodiscard]] QObject* output() const { return output_; }
+  void setOutput(QObject* output);
+  [[nodiscard]] media::ExercisePlayer* player() const { return player_.get(); }
+  // The player as QML sees it: its properties and operations.
+  [[nodiscard]] QObject* playerObject() const { return player_.get(); }
+  [[nodiscard]] double aspectRatio() const { return video_ ? video_->aspectRatio() : 1.0; }
+
+  void classBegin() override {}
+  void componentComplete() override;
+
+ signals:
+  void exerciseChanged();
+  void outputChanged();
+  void playerChanged();
+  void aspectRatioChanged();
+  // The count reached 0, or forward was tapped.
+  void ended();
+  // Previous was double-tapped (only offered with `hasPrevious`).
+  void previousRequested();
+
+ private:
+  QString kind_ = QStringLiteral("prescription");
+  QString videoUrl_;
+  QString file_;
+  int durationSeconds_ = 0;
+  QString exerciseNameAudio_;
+  QString formTipAudio_;
+  QStringList formTips_;
+  bool hasPrevious_ = false;
+  QObject* output_ = nullptr;
+  std::shared_ptr<media::MediaVideoPlayer> video_;
+  std::unique_ptr<media::ExercisePlayer> player_;
+  FrameRelay relay_;
+};
+
+}  // namespace kest::media_views

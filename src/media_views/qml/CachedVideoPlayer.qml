@@ -1,0 +1,43 @@
+// A clip by URL: looks up the cached copy first (the loading placeholder meanwhile), then plays
+// it with sound from the device, or from the network while it downloads for next time.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+Item {
+    id: root
+
+    property string url
+
+    implicitWidth: 300
+    implicitHeight: 375
+
+    Watch {
+        id: lookup
+        holder: "cachedFile"
+        argument: root.url
+    }
+
+    VideoLoading {
+        anchors.fill: parent
+        visible: !lookup.hasError && (lookup.loading || !lookup.hasValue)
+    }
+
+    KestText {
+        anchors.centerIn: parent
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: lookup.hasError
+        text: "Oops, something unexpected happened"
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: lookup.hasValue && !lookup.loading && !lookup.hasError
+        sourceComponent: KestVideoPlayer {
+            url: root.url
+            file: lookup.value
+        }
+    }
+}

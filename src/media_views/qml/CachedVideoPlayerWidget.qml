@@ -1,0 +1,44 @@
+// An illustrative clip: the module's shared, muted, looping player for the URL, centred at its
+// aspect ratio in a box `height` high. A progress indicator shows until it plays, and the
+// empty-video picture when it cannot.
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Kest.Components
+import Kest.Media
+
+Item {
+    id: widget
+
+    property string url
+    readonly property bool initialized: shared.initialized
+    readonly property bool failed: shared.failed
+
+    implicitWidth: 300
+    implicitHeight: 375
+    height: 375
+
+    SharedVideo {
+        id: shared
+        url: widget.url
+        output: output
+    }
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+        visible: shared.initialized
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: visible
+        visible: !shared.failed && !shared.initialized
+    }
+
+    EmptyVideo {
+        anchors.fill: parent
+        visible: shared.failed
+    }
+}

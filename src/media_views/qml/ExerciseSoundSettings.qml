@@ -1,0 +1,36 @@
+// The sound settings of an exercise screen: openSettings() pauses the exercise (unless the form tips
+// show) and shows the screen's audio settings sheet in the module's dialog; confirming or closing
+// plays on with a playlist rebuilt from the new settings.
+import QtQuick
+import Kest.Components
+import Kest.Media
+
+KestDialog {
+    id: dialog
+
+    property ExerciseSession session: null
+    readonly property bool workout: session !== null && session.kind === "workout"
+
+    function openSettings() {
+        if (session)
+            session.player.openSoundSettings()
+        show()
+    }
+
+    onFinished: if (session) session.player.closeSoundSettings()
+
+    Loader {
+        width: parent.width
+        sourceComponent: dialog.workout ? workoutSheet : prescriptionSheet
+    }
+
+    Component {
+        id: workoutSheet
+        AudioSettingsContent { onConfirm: dialog.close() }
+    }
+
+    Component {
+        id: prescriptionSheet
+        PrescriptionAudioSettingsContent { onConfirm: dialog.close() }
+    }
+}

@@ -1,0 +1,41 @@
+// The exercise's count-down figure: the whole seconds left as "M:SS" in an area 55 high, with a
+// soft shadow; it folds away while the form tips show.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Item {
+    id: figure
+
+    property ExerciseSession session: null
+    property color color: Kest.look.colors.kestNavy
+    readonly property var player: session ? session.player : null
+    readonly property bool shown: !player || !player.showCues
+    readonly property string text: Kest.toMinutesFormat(player ? player.secondsLeft : 0)
+
+    implicitWidth: 300
+    implicitHeight: shown ? 55 : 0
+    clip: true
+
+    Behavior on implicitHeight {
+        NumberAnimation { duration: 500 }
+    }
+
+    KestText {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 3
+        visible: !Kest.look.colors.hideDropShadow
+        role: "display_medium"
+        color: "#29000000"
+        text: figure.text
+    }
+
+    KestText {
+        objectName: "timerFigure"
+        anchors.centerIn: parent
+        role: "display_medium"
+        color: figure.color
+        text: figure.text
+    }
+}

@@ -1,0 +1,34 @@
+// The exercise's clip, 375 high at its own aspect ratio, once its player is ready; until then a
+// progress indicator (`showProgress`) or an empty box.
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Kest.Media
+
+Item {
+    id: area
+
+    property ExerciseSession session: null
+    property bool showProgress: true
+    readonly property bool ready: session !== null && session.player !== null
+                                  && session.player.videoReady
+
+    implicitWidth: 390
+    implicitHeight: 375
+
+    onSessionChanged: if (session) session.output = output
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+        visible: area.ready
+        Component.onCompleted: if (area.session) area.session.output = output
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: visible
+        visible: area.showProgress && !area.ready
+    }
+}

@@ -1,0 +1,35 @@
+// A screen's own player of one clip, drawn at the clip's aspect ratio inside the space given.
+// The source (`url`, or the cached `file` when there is one) is read once, when created.
+import QtQuick
+import QtMultimedia
+import Kest.Media
+
+Item {
+    id: clip
+
+    property string url
+    property string file
+    property bool autoPlay: true
+    property bool fetchAfterStreaming: false
+    readonly property bool initialized: video.initialized
+    readonly property bool failed: video.failed
+    readonly property real aspectRatio: video.aspectRatio
+    readonly property int durationSeconds: video.durationSeconds
+
+    function seekToSecond(seconds) { video.seekToSecond(seconds) }
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+    }
+
+    OwnedVideo {
+        id: video
+        url: clip.url
+        file: clip.file
+        autoPlay: clip.autoPlay
+        fetchAfterStreaming: clip.fetchAfterStreaming
+        output: output
+    }
+}
