@@ -25,7 +25,7 @@ QCoro::Task<TemplateAttributes> WorkoutRepository::fetchTemplateAttributes() con
 QCoro::Task<std::vector<WorkoutTemplate>> WorkoutRepository::getPregeneratedWorkouts(
     const std::string& userId, const std::optional<std::string>& tags) const {
   api::QueryParameters query{{"user_id", userId}};
-  if (tags) query["tags"] = *tags;
+  if (tags) query.emplace_back("tags", *tags);
   return api::envelope::get<std::vector<WorkoutTemplate>>(
       *container_,
       Request{"/api/v1/workout_templates/list", std::move(query), "getPregeneratedWorkouts"},

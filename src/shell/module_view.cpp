@@ -5,6 +5,7 @@
 
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/workouts/workouts_qml.h"
 #include "media_views/media_qml.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
@@ -20,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
 Q_IMPORT_QML_PLUGIN(Kest_MediaPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_WorkoutsPlugin)
 
 namespace kest::shell {
 
@@ -31,6 +33,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   features::dashboard::registerQmlHolders(context_.holders());
   features::health_score::registerQmlHolders(context_.holders());
   media_views::registerQmlHolders(context_.holders());
+  features::workouts::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));

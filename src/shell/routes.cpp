@@ -8,6 +8,11 @@ void registerRoutes(ui::ModuleContext& context) {
   context.addRoute("movement-health-dashboard", page("Dashboard/qml/HealthDashboardPage.qml"));
   context.addRoute("empty-keys", page("Shell/ErrorEmptyKeysPage.qml"));
   context.addRoute("health-score", page("HealthScore/qml/HealthScorePage.qml"));
+  context.addRoute("workout", page("Workouts/qml/SessionBuilderPage.qml"));
+  context.addRoute("buildr-session-loading", page("Workouts/qml/SessionLoadingPage.qml"));
+  context.addRoute("buildr-session-overview", page("Workouts/qml/SessionDetailsPage.qml"));
+  context.addRoute("workout-session-screen", page("Workouts/qml/SessionExercisesPage.qml"));
+  context.addRoute("minis", page("Workouts/qml/SessionsPage.qml"));
 }
 
 }  // namespace kest::shell

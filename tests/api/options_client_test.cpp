@@ -29,7 +29,7 @@ TEST(OptionsClientUrlTest, JoinsBaseAndPathAsTextAndEncodesTheQuery) {
       {"http://h",
        "/q",
        {{"user_id", "u 1"}, {"available_equipment[3]", "3"}, {"tags", "a&b=c/ü"}},
-       "http://h/q?available_equipment%5B3%5D=3&tags=a%26b%3Dc%2F%C3%BC&user_id=u%201"},
+       "http://h/q?user_id=u%201&available_equipment%5B3%5D=3&tags=a%26b%3Dc%2F%C3%BC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base + " " + c.path);

@@ -129,7 +129,7 @@ inline std::vector<PlainOperation> plainOperations() {
       {.name = "getBodySegmentExercises",
        .method = "GET",
        .path = "/api/v1/body_segments/body_segment_exercises",
-       .query = {{"exclude_all_equipment", "true"}, {"user_id", "user-42"}},
+       .query = {{"user_id", "user-42"}, {"exclude_all_equipment", "true"}},
        .label = "GET /body_segments/body_segment_exercises",
        .validBody = plainBody(
            Json::array({samples::bodySegment(2, Json::array({samples::prescribedExercise(31)}))})),

@@ -58,8 +58,8 @@ TEST_F(PrescriptionsRepositoryTest, SegmentsWithoutExercisesAreDroppedAndOrderIs
       EXPECT_EQ(outcome.get().front(), BodySegmentExercise::fromJson(c.segments[0]));
     }
     EXPECT_EQ(server.requests().back().queryItems(),
-              (std::vector<std::pair<std::string, std::string>>{{"exclude_all_equipment", "true"},
-                                                                {"user_id", kTestUserId}}));
+              (std::vector<std::pair<std::string, std::string>>{{"user_id", kTestUserId},
+                                                                {"exclude_all_equipment", "true"}}));
   }
 }
 

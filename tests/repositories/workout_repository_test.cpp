@@ -51,7 +51,7 @@ TEST_F(WorkoutRepositoryTest, TagsAreSentOnlyWhenGiven) {
   EXPECT_EQ(server.requests().back().queryItems(), (Query{{"user_id", kTestUserId}}));
   runTask(repository()->getPregeneratedWorkouts(kTestUserId, "recommended")).get();
   EXPECT_EQ(server.requests().back().queryItems(),
-            (Query{{"tags", "recommended"}, {"user_id", kTestUserId}}));
+            (Query{{"user_id", kTestUserId}, {"tags", "recommended"}}));
 }
 
 TEST_F(WorkoutRepositoryTest, ExerciseIdsAreReadAsNumbersOrText) {

@@ -22,18 +22,10 @@ Item {
         NumberAnimation { duration: 500 }
     }
 
-    KestText {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 3
-        visible: !Kest.look.colors.hideDropShadow
-        role: "display_medium"
-        color: "#29000000"
-        text: figure.text
-    }
-
-    KestText {
+    ShadowedText {
         objectName: "timerFigure"
         anchors.centerIn: parent
+        shadowOffset: 3
         role: "display_medium"
         color: figure.color
         text: figure.text

@@ -1,0 +1,34 @@
+// An icon and, 8 to its right, a label in the large or medium body text. Given a width, the label
+// wraps within it.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+Item {
+    id: iconLabel
+
+    property string asset
+    property string label
+    property real iconSize: 24
+    property bool useTextStyleBodyLarge: false
+
+    implicitWidth: iconSize + 8 + text.implicitWidth
+    implicitHeight: Math.max(iconSize, text.height)
+
+    AssetIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        width: iconLabel.iconSize
+        height: iconLabel.iconSize
+        path: iconLabel.asset
+    }
+
+    KestText {
+        id: text
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: iconLabel.iconSize + 8
+        width: Math.max(0, iconLabel.width - x)
+        role: iconLabel.useTextStyleBodyLarge ? "body_large" : "body_medium"
+        text: iconLabel.label
+    }
+}

@@ -1,0 +1,68 @@
+// An exercise of the session overview: its picture, its name, and an info button.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+RoundedContainer {
+    id: item
+
+    property string title
+    property string imageUrl
+
+    signal pressed()
+
+    implicitWidth: 340
+    implicitHeight: 88
+    radius: Corners.small
+    shadow.offsetX: 0
+    shadow.offsetY: 3
+    shadow.blur: 6
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Item {
+            width: 64
+            height: 64
+            anchors.verticalCenter: parent.verticalCenter
+            clip: true
+
+            CachedImage {
+                anchors.fill: parent
+                imageUrl: item.imageUrl
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+
+        KestText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 64 - 48 - 2 * parent.spacing
+            role: "title_small"
+            color: Kest.look.colors.kestNavy
+            text: item.title
+        }
+
+        Item {
+            objectName: "exerciseInfoButton"
+            width: 48
+            height: 48
+            anchors.verticalCenter: parent.verticalCenter
+
+            TapSurface {
+                anchors.fill: parent
+                radius: 24
+                onTapped: item.pressed()
+            }
+
+            TintedIcon {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                asset: "icon_info.svg"
+            }
+        }
+    }
+}

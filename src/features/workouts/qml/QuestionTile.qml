@@ -1,0 +1,99 @@
+// One question of the session builder as an expandable tile: its icon, type and chosen answers
+// in the header, the completed mark once answered, and the answer buttons inside.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+ExpandedTile {
+    id: tile
+
+    property var question: ({ id: 0, type: "", question: "", icon: "", answers: [], multiple_choice: false, answers_selected: "" })
+
+    // Answer buttons are sized by the kind of question.
+    readonly property size buttonSize: question.type === "Equipment" ? Qt.size(140, 40)
+                                     : question.type === "Body Area" ? Qt.size(350, 53)
+                                     : question.type === "Focus" ? Qt.size(93, 166)
+                                     : Qt.size(75, 75)
+
+    objectName: "question-" + question.id
+
+    title: Row {
+        spacing: 12
+
+        AssetIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 26
+            height: 26
+            path: tile.question.icon
+        }
+
+        Row {
+            readonly property real free: parent.width - 26 - parent.spacing
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: free
+
+            KestText {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.free * 3 / 5
+                role: "title_large"
+                color: Kest.look.colors.kestNavy
+                text: tile.question.type
+            }
+
+            KestText {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.free * 2 / 5
+                role: "body_medium"
+                text: tile.question.answers_selected
+            }
+        }
+    }
+
+    trailing: Item {
+        implicitWidth: tile.question.answers_selected !== "" ? 33 : 0
+        implicitHeight: 25
+
+        IconStatus {
+            anchors.right: parent.right
+            visible: tile.question.answers_selected !== ""
+            isComplete: true
+            size: 25
+        }
+    }
+
+    content: Column {
+        spacing: 12
+
+        Rectangle {
+            width: parent.width
+            height: 0.5
+            color: Kest.look.colors.kestBlack
+        }
+
+        KestText {
+            width: parent.width
+            role: "body_medium"
+            text: tile.question.question
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 8
+
+            Repeater {
+                model: tile.question.answers
+
+                CustomRectableButton {
+                    required property var modelData
+
+                    objectName: "answer-" + tile.question.id + "-" + modelData.id
+                    buttonSize: tile.buttonSize
+                    text: modelData.description
+                    selected: modelData.selected
+                    onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice])
+                }
+            }
+        }
+    }
+}

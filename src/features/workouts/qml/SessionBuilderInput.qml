@@ -1,0 +1,81 @@
+// The questionnaire: one tile per question, each enabled once the question before it is
+// answered, and "BUILD SESSION" once enough answers are chosen. Building closes every tile and
+// opens the loading page.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+KestScaffold {
+    id: page
+
+    property var questions: []
+    // Grows with every build; a new value rebuilds the list with every tile closed.
+    property int currentKey: 0
+
+    backgroundColor: Kest.look.colors.sessionLight
+    heightTop: 200
+    contentTopPadding: 72
+    appBar: BackButtonRow {}
+    floatingActionButton: RaisedButton {
+        objectName: "buildSessionButton"
+        text: "BUILD SESSION"
+        color: Kest.look.colors.session
+        enabled: valid.hasValue && valid.value === true
+        onTapped: page.build()
+    }
+
+    function build() {
+        currentKey += 1
+        Kest.invoke("workouts.build")
+        Kest.navigator.push("buildr-session-loading")
+    }
+
+    Watch { id: valid; holder: "validWorkoutBuildr" }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 80
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+            spacing: 16
+
+            Item { width: 1; height: 91 - 72 }
+
+            ShadowedText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                role: "headline_large"
+                color: Kest.look.colors.session
+                text: "Session Builder"
+            }
+
+            Repeater {
+                // One list per key: a new key makes a new list with every tile closed.
+                model: [page.currentKey]
+
+                ExpandedTileList {
+                    required property int modelData
+
+                    objectName: "list-questions-" + modelData
+                    width: column.width
+                    itemCount: page.questions.length
+                    maxOpened: 1
+                    shrinkWrap: true
+                    delegate: QuestionTile {
+                        required property int index
+                        required property ExpandedTileController modelData
+
+                        controller: modelData
+                        question: page.questions[index]
+                        // The first question always; the others once the one before is answered.
+                        enabled: index === 0 || page.questions[index - 1].answers_selected !== ""
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+// "Your Sessions": every template in a grid when no category is configured; otherwise the
+// recommended list and a row per category; a short note when there is nothing at all.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+StackScaffold {
+    id: page
+
+    property var sessions: ({ recommendedWorkouts: [], categoriesWithWorkouts: [], workouts: [] })
+
+    readonly property bool empty: sessions.recommendedWorkouts.length === 0
+                                  && sessions.categoriesWithWorkouts.length === 0
+                                  && sessions.workouts.length === 0
+
+    backgroundColor: Kest.look.colors.sessionLight
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 24
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+            spacing: 24
+
+            Item { width: 1; height: 19 - 24 + 24 }
+
+            ShadowedText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "headline_large"
+                color: Kest.look.colors.session
+                shadowOffset: 3
+                text: "Your Sessions"
+            }
+
+            KestText {
+                objectName: "emptySessions"
+                width: parent.width
+                visible: page.empty
+                horizontalAlignment: Text.AlignHCenter
+                role: "title_large"
+                color: Kest.look.colors.kestNavy
+                text: "You don\u2019t have any sessions yet!"
+            }
+
+            Grid {
+                id: grid
+
+                objectName: "sessionsGrid"
+                visible: page.sessions.workouts.length > 0
+                width: parent.width
+                columns: 2
+                rowSpacing: 24
+                columnSpacing: 8
+
+                Repeater {
+                    model: grid.visible ? page.sessions.workouts : []
+
+                    WorkoutItem {
+                        required property var modelData
+
+                        workoutTemplate: modelData
+                    }
+                }
+            }
+
+            Column {
+                objectName: "recommendedSessions"
+                visible: !page.empty && page.sessions.workouts.length === 0
+                width: parent.width
+                spacing: 12
+
+                KestText {
+                    role: "title_large"
+                    color: Kest.look.colors.kestNavy
+                    text: "Recommended for you"
+                }
+
+                Repeater {
+                    model: parent.visible ? page.sessions.recommendedWorkouts : []
+
+                    WorkoutRecommendedItem {
+                        required property var modelData
+
+                        width: column.width
+                        workoutTemplate: modelData
+                    }
+                }
+            }
+
+            Repeater {
+                model: !page.empty && page.sessions.workouts.length === 0 ? page.sessions.categoriesWithWorkouts : []
+
+                Column {
+                    required property var modelData
+
+                    objectName: "category-" + modelData.name
+                    width: column.width
+                    spacing: 12
+
+                    KestText {
+                        role: "title_large"
+                        color: Kest.look.colors.kestNavy
+                        text: modelData.name
+                    }
+
+                    ListView {
+                        width: parent.width
+                        height: currentItem ? currentItem.height : 0
+                        orientation: ListView.Horizontal
+                        spacing: 8
+                        clip: true
+                        model: modelData.workout_templates
+
+                        delegate: WorkoutItem {
+                            required property var modelData
+
+                            workoutTemplate: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

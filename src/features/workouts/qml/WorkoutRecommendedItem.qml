@@ -1,0 +1,78 @@
+// A recommended session as a full-width card: its picture, name and length, and description.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+TemplateTile {
+    id: item
+
+    implicitWidth: 340
+    height: 104
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 72
+            height: 72
+            clip: true
+
+            Image {
+                anchors.fill: parent
+                visible: item.workoutTemplate.link_to_image !== ""
+                source: item.workoutTemplate.link_to_image
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+            }
+
+            EmptyImage {
+                anchors.fill: parent
+                visible: item.workoutTemplate.link_to_image === ""
+            }
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 72 - parent.spacing
+            spacing: 4
+
+            Item {
+                width: parent.width
+                height: Math.max(name.height, minutes.height)
+
+                KestText {
+                    id: name
+
+                    width: parent.width - minutes.width - 8
+                    role: "title_small"
+                    color: Kest.look.colors.kestNavy
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    text: item.workoutTemplate.name
+                }
+
+                KestText {
+                    id: minutes
+
+                    anchors.right: parent.right
+                    role: "label_small"
+                    color: Kest.look.colors.kestNavy
+                    text: item.workoutTemplate.duration + " min"
+                }
+            }
+
+            KestText {
+                width: parent.width
+                role: "body_small"
+                color: Kest.look.colors.kestBlack
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: item.workoutTemplate.description
+            }
+        }
+    }
+}

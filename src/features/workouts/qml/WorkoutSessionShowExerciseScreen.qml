@@ -1,0 +1,47 @@
+// An exercise of the running workout: once the clip's cached copy has been looked up, the
+// exercise itself; a blank page until then and the common error screen if the lookup fails.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+Rectangle {
+    id: screen
+
+    property var workoutExercise: ({ duration: 0, exercise_data: { name: "", exercise_video_url: "", exercise_audio_name_url: "", exercise_audio_cue_url: "" } })
+    property var workout: ({ workout_template_body: { workout_modality: "" } })
+    property var formTips: []
+    property int movesToGo: 0
+    property int currentNumberExercise: 1
+    property int totalNumberExercises: 1
+    property string currentBlocName
+
+    color: "white"
+
+    Watch {
+        id: cachedVideo
+
+        holder: "cachedFile"
+        argument: screen.workoutExercise.exercise_data.exercise_video_url
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: cachedVideo.hasError ? failure : cachedVideo.hasValue ? content : null
+    }
+
+    Component { id: failure; ErrorScreen {} }
+    Component {
+        id: content
+
+        WorkoutSessionShowExerciseScreenContent {
+            workoutExercise: screen.workoutExercise
+            workout: screen.workout
+            formTips: screen.formTips
+            movesToGo: screen.movesToGo
+            currentNumberExercise: screen.currentNumberExercise
+            totalNumberExercises: screen.totalNumberExercises
+            currentBlocName: screen.currentBlocName
+            file: cachedVideo.value
+        }
+    }
+}

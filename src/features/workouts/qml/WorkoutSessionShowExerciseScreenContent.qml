@@ -1,0 +1,193 @@
+// The exercise being done: its name, the count-down, its clip and the playback bar (or its form
+// tips), with sound settings, form tips and a leave dialog. The count-down's end or forward moves
+// on to the next exercise, or to the summary after the last one.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+KestScaffold {
+    id: screen
+
+    property var workoutExercise: ({ duration: 0, exercise_data: { name: "", exercise_video_url: "", exercise_audio_name_url: "", exercise_audio_cue_url: "" } })
+    property var workout: ({ workout_template_body: { workout_modality: "" } })
+    property var formTips: []
+    property int movesToGo: 0
+    property int currentNumberExercise: 1
+    property int totalNumberExercises: 1
+    property string currentBlocName
+    // The clip's cached copy, "" when there is none yet.
+    property string file
+
+    readonly property var player: session.player
+    readonly property bool tipsShown: player !== null && player.showCues
+
+    backgroundColor: "white"
+    heightTop: 200
+    contentTopPadding: 72
+    appBar: Item {
+        implicitHeight: 76
+
+        RoundedButton {
+            objectName: "exerciseBackButton"
+            anchors.verticalCenter: parent.verticalCenter
+            asset: "icon_arrow_back.svg"
+            foregroundColor: Kest.look.colors.iconsColor
+            onTapped: screen.askToLeave()
+        }
+
+        KestText {
+            anchors.centerIn: parent
+            width: parent.width - 2 * 48
+            horizontalAlignment: Text.AlignHCenter
+            role: "body_medium"
+            text: screen.currentBlocName.toUpperCase()
+        }
+
+        Column {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+
+            RoundedButton {
+                objectName: "soundButton"
+                asset: "icon_sound.svg"
+                foregroundColor: Kest.look.colors.iconsColor
+                onTapped: soundSettings.openSettings()
+            }
+
+            RoundedButton {
+                objectName: "cueButton"
+                asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg"
+                foregroundColor: Kest.look.colors.iconsColor
+                onTapped: screen.player.toggleFormTips()
+            }
+        }
+    }
+
+    function askToLeave() {
+        player.stop()
+        leaveDialog.show()
+    }
+
+    ExerciseSession {
+        id: session
+
+        kind: "workout"
+        videoUrl: screen.workoutExercise.exercise_data.exercise_video_url
+        file: screen.file
+        durationSeconds: screen.workoutExercise.duration
+        exerciseNameAudio: screen.workoutExercise.exercise_data.exercise_audio_name_url
+        formTipAudio: screen.workoutExercise.exercise_data.exercise_audio_cue_url
+        formTips: screen.formTips
+        hasPrevious: screen.currentNumberExercise > 1
+        onEnded: Kest.invoke(screen.movesToGo > 0 ? "workoutSession.setNextExercise"
+                                                  : "workoutSession.showSuccess")
+        onPreviousRequested: Kest.invoke("workoutSession.setPreviousExercise")
+    }
+
+    Column {
+        id: column
+
+        y: 76 + 48 - 72
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: 72
+
+            ShadowedText {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                role: "headline_medium"
+                color: Kest.look.colors.kestNavy
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: screen.workoutExercise.exercise_data.name
+            }
+        }
+
+        ExerciseTimerFigure {
+            width: parent.width
+            height: implicitHeight
+            session: session
+            color: "#FFDAAC57"
+        }
+
+        Item {
+            readonly property real side: screen.height >= 670 ? 375 : 200
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: side
+            height: side
+
+            ExerciseVideo {
+                anchors.fill: parent
+                session: session
+                showProgress: false
+            }
+        }
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 8
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: !screen.tipsShown
+            spacing: 24
+
+            IconLabel {
+                asset: "assets/type_icon.svg"
+                label: screen.workout.workout_template_body.workout_modality
+                iconSize: 28
+                useTextStyleBodyLarge: true
+            }
+
+            IconLabel {
+                asset: "assets/stat_icon.svg"
+                label: screen.movesToGo === 0 ? "Last move"
+                                              : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
+                iconSize: 28
+                useTextStyleBodyLarge: true
+            }
+        }
+
+        ExerciseControls {
+            width: parent.width
+            height: implicitHeight
+            session: session
+            tipsColor: Kest.look.colors.session
+        }
+    }
+
+    ExerciseSoundSettings {
+        id: soundSettings
+
+        session: session
+    }
+
+    KestDialog {
+        id: leaveDialog
+
+        AlertDialogView {
+            width: parent.width
+            title: "Leave without finishing?"
+            content: "If you leave now, this session won't be saved."
+            confirmText: "Stay and Finish"
+            cancelText: "Leave Anyway"
+            colorActions: Kest.look.colors.session
+            onConfirmed: {
+                leaveDialog.close()
+                screen.player.play(false)
+            }
+            onCancelled: {
+                leaveDialog.close()
+                Kest.navigator.pop()
+            }
+        }
+    }
+}
