@@ -1,8 +1,11 @@
-// Stands in for a picture that cannot be shown; fills the space it is given.
+// Stands in for a picture that cannot be shown; fills the space it is given. In a small space
+// only the picture shows.
 import QtQuick
 import Kest.Ui
 
 Rectangle {
+    id: empty
+
     implicitWidth: 180
     implicitHeight: 180
     radius: Corners.small
@@ -15,6 +18,7 @@ Rectangle {
 
         KestText {
             width: parent.width
+            visible: empty.width >= 120 && empty.height >= 120
             horizontalAlignment: Text.AlignHCenter
             role: "title_small"
             text: "No image found"
@@ -22,7 +26,7 @@ Rectangle {
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(120, parent.width)
+            width: Math.min(120, parent.width, (empty.height - 16) * 120 / 85)
             height: width * 85 / 120
             sourceSize: Qt.size(width, height)
             source: "qrc:/Kest/Components/assets/empty_video.svg"
