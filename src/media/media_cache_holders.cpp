@@ -33,4 +33,12 @@ const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, 
           co_return file;
         });
 
+const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, std::string>
+    storedFileProvider = state::asyncComputedFamily<std::optional<CachedFile>, std::string>(
+        "storedFileProvider",
+        [](Ref ref, std::string url) -> QCoro::Task<std::optional<CachedFile>> {
+          const std::shared_ptr<MediaFileCache> cache = ref.read(mediaFileCacheProvider);
+          co_return co_await cache->lookUp(QString::fromStdString(url));
+        });
+
 }  // namespace kest::media

@@ -26,4 +26,9 @@ extern const state::Holder<std::shared_ptr<MediaFileCache>> mediaFileCacheProvid
 extern const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, std::string>
     cachedFileProvider;
 
+// The cached copy of a URL, or nothing, without starting a download: for a screen that fetches
+// the clip itself once it knows the stream plays.
+extern const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, std::string>
+    storedFileProvider;
+
 }  // namespace kest::media

@@ -25,7 +25,10 @@ MediaVideoPlayer::MediaVideoPlayer(QUrl source, VideoPlayerOptions options)
   QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, &context_, [this] { changed(); });
   QObject::connect(&player_, &QMediaPlayer::metaDataChanged, &context_, [this] { changed(); });
   QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { changed(); });
-  QObject::connect(&frames_, &QVideoSink::videoSizeChanged, &context_, [this] { changed(); });
+  // The sink announces a new size while it still holds its lock, and listeners read the size back
+  // (aspectRatio): told on the next turn, they do not wait on that lock forever.
+  QObject::connect(&frames_, &QVideoSink::videoSizeChanged, &context_, [this] { changed(); },
+                   Qt::QueuedConnection);
 }
 
 MediaVideoPlayer::~MediaVideoPlayer() {

@@ -40,8 +40,9 @@ void ExerciseSession::componentComplete() {
   player_ = std::make_unique<media::ExercisePlayer>(std::move(exercise), std::move(actions),
                                                     std::move(media));
   if (video_)
+    // Queued: the sink announces a new size while it holds the lock that reading it takes.
     connect(&video_->frames(), &QVideoSink::videoSizeChanged, this,
-            &ExerciseSession::aspectRatioChanged);
+            &ExerciseSession::aspectRatioChanged, Qt::QueuedConnection);
   relay_.relay(video_.get(), output_);
   emit playerChanged();
   player_->startUp();

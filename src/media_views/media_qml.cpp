@@ -38,13 +38,14 @@ void addSwitches(ui::QmlHolders& holders, const QString& name,
 }  // namespace
 
 void registerQmlHolders(ui::QmlHolders& holders) {
-  // "cachedFile" (argument: the URL): the local copy's path, "" when none is cached yet.
-  holders.add("cachedFile",
-              ui::bindFamily(
-                  media::cachedFileProvider,
-                  std::function<std::string(const QVariant&)>(
-                      [](const QVariant& url) { return url.toString().toStdString(); }),
-                  [](const std::optional<media::CachedFile>& file) { return toQml(file); }));
+  // "cachedFile" (argument: the URL): the local copy's path, "" when none is cached yet (a
+  // download starts then); "storedFile": the same without a download.
+  const std::function<std::string(const QVariant&)> url = [](const QVariant& value) {
+    return value.toString().toStdString();
+  };
+  const auto path = [](const std::optional<media::CachedFile>& file) { return toQml(file); };
+  holders.add("cachedFile", ui::bindFamily(media::cachedFileProvider, url, path));
+  holders.add("storedFile", ui::bindFamily(media::storedFileProvider, url, path));
   addSwitches(holders, "audioSettings", media::audioSettingsControllerProvider);
   addSwitches(holders, "prescriptionAudioSettings",
               media::prescriptionAudioSettingsControllerProvider);

@@ -51,6 +51,8 @@ QCoro::Task<> OwnedVideo::initialise() {
     co_return;
   }
   if (!self) co_return;
+  // A clip that is not to play still shows its first frame, and later the ones sought to.
+  if (!autoPlay_) player->pause();
   emit changed();
   if (fetchAfterStreaming_ && file_.isEmpty()) {
     if (ui::ModuleContext* context = ui::ModuleContext::of(this))

@@ -55,8 +55,9 @@ void SharedVideo::show(std::shared_ptr<media::VideoPlayer> player) {
   // size (the aspect ratio) is followed on its frames.
   auto* media = dynamic_cast<media::MediaVideoPlayer*>(player_.get());
   if (media)
+    // Queued: the sink announces a new size while it holds the lock that reading it takes.
     sizeChanges_ = QObject::connect(&media->frames(), &QVideoSink::videoSizeChanged, this,
-                                    &SharedVideo::changed);
+                                    &SharedVideo::changed, Qt::QueuedConnection);
   relay_.relay(media, output_);
   emit changed();
 }

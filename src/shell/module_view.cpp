@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlEngine>
 
+#include "features/assessments/assessments_qml.h"
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
 #include "features/workouts/workouts_qml.h"
@@ -21,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
 Q_IMPORT_QML_PLUGIN(Kest_MediaPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_AssessmentsPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_WorkoutsPlugin)
 
 namespace kest::shell {
@@ -33,6 +35,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   features::dashboard::registerQmlHolders(context_.holders());
   features::health_score::registerQmlHolders(context_.holders());
   media_views::registerQmlHolders(context_.holders());
+  features::assessments::registerQmlHolders(context_.holders());
   features::workouts::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();

@@ -8,6 +8,9 @@ void registerRoutes(ui::ModuleContext& context) {
   context.addRoute("movement-health-dashboard", page("Dashboard/qml/HealthDashboardPage.qml"));
   context.addRoute("empty-keys", page("Shell/ErrorEmptyKeysPage.qml"));
   context.addRoute("health-score", page("HealthScore/qml/HealthScorePage.qml"));
+  context.addRoute("assessments", page("Assessments/qml/AssessmentsPage.qml"));
+  context.addRoute("assessment", page("Assessments/qml/AssessmentPage.qml"), true);
+  context.addRoute("assessment-series", page("Assessments/qml/AssessmentSeriesPage.qml"), true);
   context.addRoute("workout", page("Workouts/qml/SessionBuilderPage.qml"));
   context.addRoute("buildr-session-loading", page("Workouts/qml/SessionLoadingPage.qml"));
   context.addRoute("buildr-session-overview", page("Workouts/qml/SessionDetailsPage.qml"));

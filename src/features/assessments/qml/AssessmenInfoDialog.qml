@@ -1,0 +1,100 @@
+// The information sheet of an assessment: its video with sound and its cues, from the bottom.
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Popup {
+    id: sheet
+
+    property var assessment: null
+    readonly property bool tall: parent ? parent.height >= 670 : true
+
+    parent: Overlay.overlay
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 375
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    background: Item {}
+
+    Overlay.modal: Rectangle { color: "#8A000000" }
+
+    onAboutToShow: Kest.navigator.dialogOpened(sheet)
+    onClosed: Kest.navigator.dialogClosed(sheet)
+
+    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
+    exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
+
+    contentItem: Item {
+        implicitHeight: column.height
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: "white"
+
+            Rectangle { anchors.fill: parent; anchors.topMargin: 20; color: "white" }
+        }
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+
+            Item {
+                width: parent.width
+                height: 17.5
+
+                Rectangle { anchors.centerIn: parent; width: 48; height: 1.5; color: "#FFBDBDBD" }
+            }
+
+            Item {
+                width: parent.width
+                height: sheet.tall ? 300 : 200
+
+                Loader {
+                    anchors.centerIn: parent
+                    width: parent.height
+                    height: parent.height
+                    // The clip plays only while the sheet is open.
+                    active: sheet.visible && sheet.assessment !== null
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video }
+                }
+            }
+
+            Flickable {
+                width: parent.width
+                height: sheet.tall ? 250 : 200
+                contentHeight: cues.height + 16
+                clip: true
+
+                InstructionsList {
+                    id: cues
+
+                    y: 16
+                    width: parent.width
+                    instructions: sheet.assessment ? sheet.assessment.cues : []
+                    indicatorColor: Kest.look.colors.assessments
+                }
+            }
+
+            PoweredByBottom { width: parent.width; backgroundColor: "white"; showShadow: false }
+        }
+
+        RoundedButton {
+            objectName: "infoSheetClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            y: -16 - height / 2
+            visible: Kest.look.colors.showAssessmentPreviewCloseIcon
+            asset: "icon_close.svg"
+            foregroundColor: Kest.look.colors.iconsColor
+            onTapped: sheet.close()
+        }
+    }
+}

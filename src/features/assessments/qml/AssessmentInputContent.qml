@@ -1,0 +1,128 @@
+// The layout of one question: the question, the directions, the answer control of the
+// assessment's type and, docked at the bottom, the action (a spinner while submitting). A new
+// `controlKey` starts the answer control afresh (a new question, or the other side).
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+import Kest.Components
+
+Item {
+    id: layout
+
+    property var assessment: null
+    property string question
+    property int questionFormat: Text.PlainText
+    property string directions
+    property string selectedValue
+    property string actionText
+    property bool actionEnabled: false
+    property string status: "initial"
+    property string controlKey
+
+    signal valueChanged(string answer)
+    signal actionPressed()
+
+    readonly property var options: assessment ? assessment.available_assessment_values : []
+    readonly property string videoUrl: assessment ? assessment.assessment_video : ""
+    readonly property string answerType: assessment ? assessment.assessment_type : ""
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+
+            Item { width: 1; height: 24 }
+
+            KestText {
+                objectName: "question"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "headline_medium"
+                color: Kest.look.colors.kestNavy
+                textFormat: layout.questionFormat
+                text: layout.question
+            }
+
+            Item { width: 1; height: 8 }
+
+            KestText {
+                width: parent.width
+                visible: layout.directions !== ""
+                horizontalAlignment: Text.AlignHCenter
+                role: "body_large"
+                text: layout.directions
+            }
+
+            Item { width: 1; height: 24 }
+
+            // Its model changes with the key, which recreates the control.
+            Repeater {
+                model: [layout.controlKey]
+
+                Loader {
+                    objectName: "answerControl"
+                    width: column.width
+                    sourceComponent: layout.answerType === "Drop-down" ? dropDown
+                                   : layout.answerType === "Video-Slider" ? videoSlider
+                                   : layout.answerType === "Multiple Choice" ? multipleChoice
+                                   : layout.answerType === "Discrete slider" ? discreteSlider
+                                   : null
+                }
+            }
+
+            Item { width: 1; height: 96 }
+        }
+    }
+
+    Component {
+        id: dropDown
+        DropDownValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) }
+    }
+    Component {
+        id: videoSlider
+        VideoSliderValues { videoUrl: layout.videoUrl; onValueChanged: answer => layout.valueChanged(answer) }
+    }
+    Component {
+        id: multipleChoice
+        MultipleChoiceValues {
+            videoUrl: layout.videoUrl
+            options: layout.options
+            selectedValue: layout.selectedValue
+            onValueChanged: answer => layout.valueChanged(answer)
+        }
+    }
+    Component {
+        id: discreteSlider
+        DiscreteSliderValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) }
+    }
+
+    ProgressRing {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: 36
+        height: 36
+        lineWidth: 4
+        color: Kest.look.primaryColor
+        visible: layout.status === "inProgress"
+    }
+
+    RaisedButton {
+        objectName: "answerAction"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 250
+        height: 50
+        visible: layout.status !== "inProgress"
+        enabled: layout.actionEnabled
+        text: layout.actionText
+        onTapped: layout.actionPressed()
+    }
+}

@@ -1,0 +1,19 @@
+// An assessment page while its assessment loads.
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+import Kest.Components
+
+KestScaffold {
+    backgroundColor: Kest.look.colors.assessmentsLight
+    heightTop: 72
+    contentTopPadding: 56
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 100
+        height: 100
+        running: true
+        contentItem: ProgressRing { color: Kest.look.colors.kestNavy; lineWidth: 20 }
+    }
+}

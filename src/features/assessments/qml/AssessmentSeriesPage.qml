@@ -1,0 +1,85 @@
+// A series, one question at a time: back goes to the previous question (or closes the page on
+// the first), the close button asks before leaving, and the series-complete dialog follows a
+// successful submission. A series with nothing to ask shows the error screen.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+Item {
+    id: page
+
+    property var serieId: 0
+
+    readonly property var series: seriesWatch.hasValue ? seriesWatch.value : null
+    readonly property string status: series ? series.status : "initial"
+
+    onStatusChanged: if (status === "success") completeDialog.open()
+
+    Watch { id: seriesWatch; holder: "assessmentSeries"; argument: page.serieId }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: page.series ? content : seriesWatch.hasError ? failure : null
+    }
+
+    Component { id: failure; ErrorScreen {} }
+
+    Component {
+        id: content
+
+        KestScaffold {
+            backgroundColor: Kest.look.colors.assessmentsLight
+            heightTop: 72
+            contentTopPadding: 80
+            appBar: Component {
+                Item {
+                    height: 35
+
+                    RoundedButton {
+                        objectName: "seriesBack"
+                        asset: "icon_arrow_back.svg"
+                        foregroundColor: Kest.look.colors.iconsColor
+                        hideShadow: Kest.look.colors.hideDropShadow
+                        onTapped: {
+                            if (page.series.currentNumberQuestion === 1)
+                                Kest.navigator.goBackOrExit()
+                            else
+                                Kest.invoke("assessmentSeries.previous", [page.serieId])
+                        }
+                    }
+
+                    AppBarTitleBox {
+                        anchors.centerIn: parent
+                        role: "label_medium"
+                        text: "QUESTION " + page.series.currentNumberQuestion + "/" + page.series.totalQuestions
+                    }
+
+                    RoundedButton {
+                        objectName: "seriesClose"
+                        anchors.right: parent.right
+                        asset: "icon_close.svg"
+                        foregroundColor: Kest.look.colors.iconsColor
+                        hideShadow: Kest.look.colors.hideDropShadow
+                        onTapped: leaveDialog.show()
+                    }
+                }
+            }
+
+            AssessmentInputContent {
+                anchors.fill: parent
+                assessment: page.series.currentAssessment
+                question: page.series.currentAssessment.label
+                selectedValue: page.series.currentAnswerQuestion
+                actionText: page.series.actionText
+                actionEnabled: page.series.currentAnswerQuestion !== ""
+                status: page.series.status
+                controlKey: String(page.series.currentAssessment.id)
+                onValueChanged: answer => Kest.invoke("assessmentSeries.addAnswer", [page.serieId, answer])
+                onActionPressed: Kest.invoke("assessmentSeries.proceed", [page.serieId])
+            }
+        }
+    }
+
+    LeaveSeriesDialog { id: leaveDialog }
+    AssessmentSeriesCompleteDialog { id: completeDialog; assessmentInfo: page.series ? page.series.assessmentInfo : null }
+}

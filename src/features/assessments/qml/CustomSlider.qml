@@ -1,0 +1,89 @@
+// The answer slider: one handle moving in whole steps, set by dragging or by tapping the track.
+// Colours come from the host's slider colours, each with its own fallback.
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+import Kest.Components
+
+Slider {
+    id: slider
+
+    // The handle position, as a list of one value.
+    property var values: [0]
+    property real min: 0
+    property real max: 1
+
+    readonly property color fillColor: Kest.look.colors.sliderInputColor || Kest.look.colors.assessments
+    readonly property color trackColor: Kest.look.colors.sliderInputBackgroundColor || "#FFF6E0A6"
+    readonly property color handleColor: Kest.look.colors.sliderInputIconColor || Kest.look.colors.assessments
+
+    signal dragging(real position)
+    signal dragCompleted(real position)
+
+    from: min
+    to: max
+    value: values.length > 0 ? values[0] : min
+    stepSize: 1
+    snapMode: Slider.SnapAlways
+    live: true
+    implicitWidth: 300
+    implicitHeight: 48
+    padding: 0
+    leftPadding: 20
+    rightPadding: 20
+
+    onMoved: slider.dragging(slider.value)
+    onPressedChanged: if (!pressed) slider.dragCompleted(slider.value)
+
+    background: Item {
+        x: slider.leftPadding
+        y: (slider.height - height) / 2
+        width: slider.availableWidth
+        height: 24
+
+        Shadow { anchors.fill: parent; radius: height / 2; offsetX: 0; offsetY: 3; blur: 6 }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: slider.enabled ? slider.trackColor : "#FFE5E5E5"
+        }
+
+        Rectangle {
+            width: Math.max(height, slider.visualPosition * parent.width)
+            height: parent.height
+            radius: height / 2
+            visible: slider.visualPosition > 0
+            // From the track colour at the bottom left to the fill colour at the top right.
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: slider.enabled ? slider.trackColor : "#FFB5B5B5" }
+                GradientStop { position: 1; color: slider.enabled ? slider.fillColor : "#FFB5B5B5" }
+            }
+        }
+    }
+
+    handle: Item {
+        x: slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2
+        y: (slider.height - height) / 2
+        width: 40
+        height: 40
+
+        Shadow { anchors.fill: parent; radius: width / 2; offsetX: 0; offsetY: 3; blur: 6 }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            antialiasing: true
+            color: slider.handleColor
+        }
+
+        Row {
+            anchors.centerIn: parent
+            scale: 0.7
+
+            TintedIcon { width: 20; height: 20; asset: "icon_arrow_back.svg"; color: "white" }
+            TintedIcon { width: 20; height: 20; asset: "icon_arrow_next.svg"; color: "white" }
+        }
+    }
+}

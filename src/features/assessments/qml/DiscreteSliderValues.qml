@@ -1,0 +1,42 @@
+// Answer options along a slider, each with its picture; nothing is reported before the first
+// drag, though the slider starts on the first option.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Column {
+    id: discrete
+
+    property var options: []
+    property real currentSliderValue: 1
+    property var imageList: []
+    readonly property bool tall: Window.height >= 670
+
+    signal valueChanged(string answer)
+
+    Component.onCompleted: imageList = options.map(option => option.assessment_value_image)
+    width: parent ? parent.width : 327
+
+    CachedImage {
+        objectName: "optionImage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 305
+        height: 325
+        imageUrl: discrete.imageList.length > 0 ? discrete.imageList[discrete.currentSliderValue - 1] : ""
+    }
+
+    Item { width: 1; height: discrete.tall ? 48 : 0 }
+
+    CustomSlider {
+        objectName: "answerSlider"
+        width: parent.width
+        values: [discrete.currentSliderValue]
+        min: 1
+        max: Math.max(1, discrete.options.length)
+        onDragCompleted: position => {
+            discrete.currentSliderValue = position
+            discrete.valueChanged(discrete.options[position - 1].value)
+        }
+    }
+}

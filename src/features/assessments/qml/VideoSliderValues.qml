@@ -1,0 +1,55 @@
+// The answer is a second of the assessment's video: the clip (never played) shows the frame the
+// slider points at. It is played from the device when cached, otherwise streamed and then
+// fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
+// empty box and reports nothing.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Column {
+    id: control
+
+    property string videoUrl
+    // The slider position in seconds.
+    property real sliderValue: 0
+
+    signal valueChanged(string answer)
+
+    width: parent ? parent.width : 327
+    spacing: clipLoader.item && clipLoader.item.initialized ? 30 : 0
+
+    Watch { id: stored; holder: "storedFile"; argument: control.videoUrl }
+
+    // The clip's source is fixed when it is created, so it waits for the lookup.
+    Loader {
+        id: clipLoader
+
+        objectName: "videoSliderClip"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: item && item.initialized && item.aspectRatio > 0 ? width / item.aspectRatio : 0
+        active: control.videoUrl !== "" && stored.hasValue
+        sourceComponent: VideoClip {
+            url: control.videoUrl
+            file: stored.value
+            autoPlay: false
+            fetchAfterStreaming: true
+        }
+    }
+
+    CustomSlider {
+        objectName: "answerSlider"
+        width: parent.width
+        visible: clipLoader.item !== null && clipLoader.item.initialized
+        values: [control.sliderValue]
+        min: 0
+        max: clipLoader.item ? clipLoader.item.durationSeconds : 0
+        onDragCompleted: position => {
+            const seconds = Math.floor(position)
+            control.sliderValue = position
+            control.valueChanged(String(seconds))
+            clipLoader.item.seekToSecond(seconds)
+        }
+    }
+}
