@@ -6,6 +6,8 @@
 #include "features/assessments/assessments_qml.h"
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
+#include "features/prescriptions/prescriptions_qml.h"
+#include "features/relief/relief_qml.h"
 #include "features/workouts/workouts_qml.h"
 #include "media_views/media_qml.h"
 #include "module/method_channel_service.h"
@@ -23,6 +25,8 @@ Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
 Q_IMPORT_QML_PLUGIN(Kest_MediaPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_AssessmentsPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_PrescriptionsPlugin)
+Q_IMPORT_QML_PLUGIN(Kest_ReliefPlugin)
 Q_IMPORT_QML_PLUGIN(Kest_WorkoutsPlugin)
 
 namespace kest::shell {
@@ -36,6 +40,8 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   features::health_score::registerQmlHolders(context_.holders());
   media_views::registerQmlHolders(context_.holders());
   features::assessments::registerQmlHolders(context_.holders());
+  features::prescriptions::registerQmlHolders(context_.holders());
+  features::relief::registerQmlHolders(context_.holders());
   features::workouts::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();

@@ -11,6 +11,10 @@ void registerRoutes(ui::ModuleContext& context) {
   context.addRoute("assessments", page("Assessments/qml/AssessmentsPage.qml"));
   context.addRoute("assessment", page("Assessments/qml/AssessmentPage.qml"), true);
   context.addRoute("assessment-series", page("Assessments/qml/AssessmentSeriesPage.qml"), true);
+  context.addRoute("prescriptions", page("Prescriptions/qml/PrescriptionsPage.qml"));
+  context.addRoute("prescription", page("Prescriptions/qml/PrescriptionPage.qml"), true);
+  context.addRoute("relief", page("Relief/qml/ReliefPage.qml"), true);
+  context.addRoute("relief-flow", page("Relief/qml/ReliefFlowPage.qml"), true);
   context.addRoute("workout", page("Workouts/qml/SessionBuilderPage.qml"));
   context.addRoute("buildr-session-loading", page("Workouts/qml/SessionLoadingPage.qml"));
   context.addRoute("buildr-session-overview", page("Workouts/qml/SessionDetailsPage.qml"));

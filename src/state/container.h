@@ -143,6 +143,7 @@ class Container : public QObject {
   Subscription listenTo(const Holder<V>& holder, std::function<R(const V&)> select,
                         Listener<R> onChange, bool fireImmediately) {
     auto& e = element(holder);
+    e.ensureBuilt();  // out of date while nobody watched (a module-lifetime holder): use is now
     auto last = std::make_shared<std::optional<R>>();
     if (const V* v = e.current()) *last = select(*v);
     std::weak_ptr<ElementBase> weak = e.weak_from_this();

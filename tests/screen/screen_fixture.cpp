@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include <QDir>
 #include <QTest>
 
 #include "support/event_loop.h"
@@ -71,6 +72,13 @@ QQuickItem* ScreenTest::item(const QString& objectName) const {
   QQuickItem* found = findItem(host_->view().window().contentItem(), objectName);
   EXPECT_NE(found, nullptr) << "no item " << objectName.toStdString();
   return found;
+}
+
+void ScreenTest::screenshot(const QString& name) {
+  const QString folder = qEnvironmentVariable("KEST_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  host_->view().window().grabWindow().save(QDir(folder).filePath(name + ".png"));
 }
 
 QStringList ScreenTest::routes() const {

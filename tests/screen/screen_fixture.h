@@ -40,6 +40,9 @@ class ScreenTest : public testing::Test {
   // The shown item with this objectName; fails the test when there is none.
   [[nodiscard]] QQuickItem* item(const QString& objectName) const;
   [[nodiscard]] QStringList routes() const;
+  // With KEST_SCREENSHOTS set to a folder, keeps a picture of the window there as <name>.png,
+  // for a person to look at.
+  void screenshot(const QString& name);
   // Everything the host printed: "receiveResult ..." and "close" lines.
   [[nodiscard]] std::string hostOutput() const { return out_.str(); }
 

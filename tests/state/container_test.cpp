@@ -171,6 +171,17 @@ TEST(Container, InvalidatingAControllerRebuildsItsState) {
   EXPECT_EQ(c.controller(g.moduleCounter), counter);  // same object, built again
 }
 
+TEST(Container, AHolderInvalidatedWhileUnwatchedIsRebuiltForItsNextWatcher) {
+  Graph g;
+  Container c;
+  c.controller(g.moduleCounter)->set(3);
+  drainEvents();
+  c.invalidate(g.moduleCounter);
+  std::optional<int> seen;
+  auto sub = c.listen(g.moduleCounter, [&](auto&, int next) { seen = next; }, true);
+  EXPECT_EQ(seen, 0);
+}
+
 TEST(Container, UnwatchedHoldersAreDisposedAfterTheTurnUnlessModuleLifetime) {
   Graph g;
   Container c;

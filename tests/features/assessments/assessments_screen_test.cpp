@@ -83,12 +83,6 @@ class AssessmentsScreen : public ScreenTest {
                                                     list->height()));
     settle();
   }
-  // With KEST_SCREENSHOTS set to a folder, keeps a picture of the window there for a person to
-  // look at.
-  void screenshot(const QString& name) {
-    const QString folder = qEnvironmentVariable("KEST_SCREENSHOTS");
-    if (!folder.isEmpty()) host().view().window().grabWindow().save(folder + "/" + name + ".png");
-  }
   void leaveModule() {
     for (int i = 0; i < 10 && hostOutput().find("close") == std::string::npos; ++i) {
       navigator().back();
@@ -183,7 +177,7 @@ TEST_F(AssessmentsScreen, BilateralLeftThenRightWithAFreshControlThenOnlySeeAll)
 
   tapText("A little wobbly");
   screenshot("drop-down-left");
-  EXPECT_TRUE(item("answerAction")->isEnabled());
+  ASSERT_TRUE(waitUntil([&] { return item("answerAction")->isEnabled(); }, 5000));
   tapText("Confirm Side");
   ASSERT_TRUE(waitForText("Confirm Values"));
   EXPECT_EQ(sideWord(), "Right");

@@ -2,7 +2,6 @@
 // pages, the runner from the first phase to the summary, and the ready-made sessions.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -60,12 +59,6 @@ class WorkoutsScreen : public ScreenTest {
     EXPECT_TRUE(shows("building your session"));
     ASSERT_TRUE(waitForText("Get Started"));
     settle();
-  }
-  void screenshot(const QString& name) {
-    const QString dir = qEnvironmentVariable("KEST_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    host().view().window().grabWindow().save(dir + "/" + name + ".png");
   }
   // The phase and coming-up screens' forward button, or the exercise's next control.
   void forward() {

@@ -1,0 +1,43 @@
+// One exercise card: its picture (or the empty-image picture) in a 150 x 150 rounded box that
+// runs `tap` when tapped, and its name under it.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Column {
+    id: item
+
+    property string title
+    property string imageUrl
+
+    signal tap()
+
+    width: 150
+    spacing: 8
+
+    RoundedContainer {
+        width: 150
+        height: 150
+        tappable: true
+        onTapped: item.tap()
+
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            CachedImage {
+                anchors.fill: parent
+                imageUrl: item.imageUrl
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+    }
+
+    KestText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        role: "body_medium"
+        text: item.title
+    }
+}

@@ -1,0 +1,151 @@
+// One prescribed exercise playing: its name, the count-down, the looping video and the controls
+// or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
+// otherwise it previews the next exercise of the list, if the list has one. Previous, double
+// tapped, opens the previous exercise of the list in place of this one.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+KestScaffold {
+    id: content
+
+    property var prescribedExercise: ({ id: 0, name: "", recommended_duration: 0, exercise_video: "",
+                                        exercise_audio_name: "", exercise_audio_cue: "", exercise_cues: [] })
+    property string file: ""
+    property var customAction: null
+    property var index: null
+    // Read once as the screen is built: whether the list has an exercise before this one.
+    readonly property var previous: customAction ? null
+        : Kest.invoke("prescriptions.previous", [prescribedExercise.id, index])
+    readonly property bool hasPrevious: previous !== null && previous.previousPrescribedExercise !== null
+
+    function endAction() {
+        if (customAction) {
+            customAction()
+            return
+        }
+        const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
+        if (next.nextIndex === null || next.nextPrescribedExercise === null)
+            return
+        previewDialog.createObject(content, { prescribedExercise: next.nextPrescribedExercise,
+                                              index: next.nextIndex }).open()
+    }
+
+    objectName: "prescriptionContent"
+    backgroundColor: Kest.look.colors.prescriptionsLight
+    heightTop: 72
+    contentTopPadding: 80
+    bottomBar: PoweredByBottom { backgroundColor: "white"; showShadow: false }
+    appBar: Item {
+        implicitHeight: Math.max(title.height, buttons.height)
+
+        CustomBackButton { id: back }
+
+        RoundedContainer {
+            id: title
+
+            x: back.width + 16
+            width: parent.width - back.width - buttons.width - 32
+            height: titleColumn.implicitHeight + 24
+
+            Column {
+                id: titleColumn
+
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 4
+
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "label_medium"
+                    color: Kest.look.colors.prescriptions
+                    text: "PRESCRIPTION"
+                }
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "headline_medium"
+                    text: content.prescribedExercise.name
+                }
+            }
+        }
+
+        Column {
+            id: buttons
+
+            anchors.right: parent.right
+            spacing: 8
+
+            RoundedButton {
+                objectName: "soundButton"
+                asset: "icon_sound.svg"
+                hideShadow: Kest.look.colors.hideDropShadow
+                onTapped: soundSettings.openSettings()
+            }
+            RoundedButton {
+                objectName: "formTipsButton"
+                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg"
+                hideShadow: Kest.look.colors.hideDropShadow
+                onTapped: session.player.toggleFormTips()
+            }
+        }
+    }
+
+    ExerciseSession {
+        id: session
+
+        kind: "prescription"
+        videoUrl: content.prescribedExercise.exercise_video
+        file: content.file
+        durationSeconds: content.prescribedExercise.recommended_duration
+        exerciseNameAudio: content.prescribedExercise.exercise_audio_name
+        formTipAudio: content.prescribedExercise.exercise_audio_cue
+        formTips: content.prescribedExercise.exercise_cues.map(cue => cue.label)
+        hasPrevious: content.hasPrevious
+        onEnded: content.endAction()
+        onPreviousRequested: Kest.navigator.replaceTop("prescription", {
+            index: content.previous.previousIndex,
+            prescribedExerciseId: content.previous.previousPrescribedExercise.id
+        })
+    }
+
+    ExerciseSoundSettings { id: soundSettings; session: session }
+
+    Component { id: previewDialog; PrescriptionPreviewDialog {} }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(column.height + 24, height + 1)
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            Item { width: 1; height: 104 }
+            ExerciseTimerFigure {
+                width: parent.width
+                session: session
+                color: Kest.look.colors.prescriptions
+            }
+            ExerciseVideo {
+                width: parent.width
+                height: 375
+                session: session
+                showProgress: true
+            }
+            Item { width: 1; height: 16 }
+            ExerciseControls {
+                x: 24
+                width: parent.width - 48
+                session: session
+                tipsColor: Kest.look.colors.prescriptions
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+// The next prescription, full screen, counting down five seconds before it replaces the exercise
+// page underneath; next goes on at once, back only closes the preview. Opened with open(); it
+// removes itself when closed.
+import QtQuick
+import QtQuick.Controls
+import Kest.Ui
+import Kest.Components
+import Kest.Media
+
+Popup {
+    id: dialog
+
+    property var prescribedExercise: ({ id: 0, name: "", exercise_video: "" })
+    property var index: 0
+    property bool movingOn: false
+
+    function goToNext() {
+        if (movingOn)
+            return
+        movingOn = true
+        close()
+        Kest.navigator.replaceTop("prescription", { index: dialog.index,
+                                                    prescribedExerciseId: dialog.prescribedExercise.id })
+    }
+
+    objectName: "prescriptionPreviewDialog"
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: Rectangle { color: Kest.look.colors.kestBeige }
+
+    onAboutToShow: Kest.navigator.dialogOpened(dialog)
+    onClosed: { Kest.navigator.dialogClosed(dialog); dialog.destroy() }
+
+    Countdown {
+        id: countdown
+        seconds: 5
+        onFinished: dialog.goToNext()
+    }
+
+    contentItem: Item {
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -30
+            width: parent.width - 48
+            spacing: 16
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 24
+
+                RoundedButton {
+                    objectName: "previewBackButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "icon_arrow_back.svg"
+                    hideShadow: Kest.look.colors.hideDropShadow
+                    onTapped: dialog.close()
+                }
+
+                Column {
+                    width: 100
+                    spacing: 4
+
+                    KestText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "label_medium"
+                        text: "GET READY"
+                    }
+                    Item {
+                        width: parent.width
+                        height: figure.implicitHeight
+
+                        KestText {
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: 3
+                            visible: !Kest.look.colors.hideDropShadow
+                            role: "display_medium"
+                            color: "#29000000"
+                            text: figure.text
+                        }
+                        KestText {
+                            id: figure
+                            objectName: "previewCountdownFigure"
+                            anchors.centerIn: parent
+                            role: "display_medium"
+                            color: Kest.look.colors.prescriptions
+                            text: Kest.toMinutesFormat(countdown.secondsLeft)
+                        }
+                    }
+                }
+
+                RoundedButton {
+                    objectName: "previewNextButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "icon_arrow_next.svg"
+                    hideShadow: Kest.look.colors.hideDropShadow
+                    onTapped: dialog.goToNext()
+                }
+            }
+
+            KestText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "label_small"
+                color: Kest.look.colors.prescriptions
+                text: "NEXT PRESCRIPTION"
+            }
+
+            KestText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "headline_medium"
+                color: Kest.look.colors.kestNavy
+                text: dialog.prescribedExercise.name
+            }
+
+            RoundedContainer {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300
+                height: 300
+
+                Item {
+                    anchors.fill: parent
+                    clip: true
+
+                    CachedVideoPlayer {
+                        anchors.fill: parent
+                        url: dialog.prescribedExercise.exercise_video
+                    }
+                }
+            }
+        }
+
+        PoweredByBottom {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            backgroundColor: Kest.look.colors.kestBeige
+            showShadow: false
+        }
+    }
+}

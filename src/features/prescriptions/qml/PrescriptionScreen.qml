@@ -1,0 +1,38 @@
+// The exercise screen once its exercise is known: looks up the cached copy of its video first.
+// `customAction`, when given, replaces what happens at the end of the exercise.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+Item {
+    id: screen
+
+    property var prescribedExercise: null
+    property var index: null
+    property var customAction: null
+
+    Watch {
+        id: video
+        holder: "cachedFile"
+        argument: screen.prescribedExercise ? screen.prescribedExercise.exercise_video : ""
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: video.hasError ? failure
+                       : video.loading || !video.hasValue || !screen.prescribedExercise ? loading
+                       : content
+    }
+
+    Component { id: loading; PrescriptionLoading {} }
+    Component { id: failure; ErrorScreen {} }
+    Component {
+        id: content
+        PrescriptionContent {
+            prescribedExercise: screen.prescribedExercise
+            file: video.value
+            customAction: screen.customAction
+            index: screen.index
+        }
+    }
+}

@@ -1,0 +1,108 @@
+// The prescriptions: a title and explanation, then one section per body segment with a row of
+// exercise cards that scrolls sideways. Each card opens its exercise at its position in the
+// whole list, counted across the segments in the order shown.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+
+PrescriptionsFrame {
+    id: list
+
+    property var bodySegmentExercises: []
+    // The position of each segment's first card.
+    readonly property var firstPositions: {
+        let positions = []
+        let counter = 0
+        for (const segment of bodySegmentExercises) {
+            positions.push(counter)
+            counter += segment.prescribed_execises.length
+        }
+        return positions
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(column.height + 24, height + 1)
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: 24
+            width: parent.width - 48
+            spacing: 16
+
+            Column {
+                width: parent.width
+                spacing: 8
+
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "headline_large"
+                    color: Kest.look.colors.prescriptions
+                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                    text: "Prescriptions"
+                }
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "body_medium"
+                    text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                }
+            }
+
+            Loader {
+                width: parent.width
+                active: list.bodySegmentExercises.length === 0
+                visible: active
+                sourceComponent: PrescriptionsEmptyList {}
+            }
+
+            Repeater {
+                model: list.bodySegmentExercises
+
+                Column {
+                    id: section
+
+                    required property var modelData
+                    required property int index
+                    readonly property int firstPosition: list.firstPositions[index]
+
+                    width: column.width
+                    spacing: 8
+
+                    KestText {
+                        role: "label_small"
+                        text: section.modelData.label.toUpperCase()
+                    }
+
+                    ListView {
+                        objectName: "segmentRow"
+                        width: parent.width
+                        height: 200
+                        orientation: ListView.Horizontal
+                        spacing: 16
+                        clip: true
+                        model: section.modelData.prescribed_execises
+
+                        delegate: PrescribedExeciseItem {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "prescribedExercise" + modelData.id
+                            title: modelData.name
+                            imageUrl: modelData.exercise_image
+                            onTap: Kest.navigator.push("prescription", {
+                                prescribedExerciseId: modelData.id,
+                                index: section.firstPosition + index
+                            })
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

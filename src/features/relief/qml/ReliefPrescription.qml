@@ -1,0 +1,32 @@
+// A prescribed exercise of the relief flow: no list position, so no preview and no previous;
+// its end takes the flow to its next step.
+import QtQuick
+import Kest.Ui
+import Kest.Components
+import Kest.Prescriptions
+
+Item {
+    id: page
+
+    property var reliefId: 0
+    property var prescribedExerciseId: 0
+
+    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: exercise.hasError ? failure
+                       : exercise.loading || !exercise.hasValue ? loading : screen
+    }
+
+    Component { id: loading; PrescriptionLoading {} }
+    Component { id: failure; ErrorScreen {} }
+    Component {
+        id: screen
+        PrescriptionScreen {
+            prescribedExercise: exercise.value
+            index: null
+            customAction: function() { Kest.invoke("relief.fetchNextPage", [page.reliefId]) }
+        }
+    }
+}
