@@ -40,6 +40,7 @@ std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
   const QRectF windowRect(0, 0, window_.width(), window_.height());
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
+    if (item->objectName() == QLatin1String("textShadow")) return;  // part of the text above it
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QString text = displayedText(item);
     if (!text.isEmpty() && isShown(item, rect, windowRect)) shown.push_back({item, rect, text});

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The module's main job: the demo backend on loopback, and the demo host showing the module with
 # the demo configuration. With a display the window stays open; without one it runs under Xvfb,
-# takes a tour of the pages and says where the screenshots went.
+# takes a tour of the pages and a walk through the main flows, and says where the screenshots went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -29,6 +29,9 @@ if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != "--tour" ]; then
 else
   shots="$(pwd)/out/screenshots"
   rm -rf "$shots"
+  mkdir -p "$shots"
+  # Every page that opens without arguments, then a walk through the main flows (demo/walk.txt).
   QT_QPA_PLATFORM=xcb xvfb-run -a build-demo/app/kest-demo --config "$config" --tour "$shots"
-  echo "screenshots of every page are in $shots"
+  QT_QPA_PLATFORM=xcb xvfb-run -a build-demo/app/kest-demo --config "$config" --script demo/walk.txt
+  echo "screenshots of every page and of a walk through the main flows are in $shots"
 fi

@@ -8,6 +8,7 @@ KestText {
     property real shadowOffset: 1
 
     Text {
+        objectName: "textShadow"  // drawn, but not a text of its own for those who read the page
         x: 0
         y: label.shadowOffset
         z: -1
