@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "api/bad_response_error.h"
+#include "util/json_nesting.h"
 
 namespace kest::api {
 namespace {
@@ -23,7 +24,13 @@ QCoro::Task<nlohmann::ordered_json> decodeJson(QCoro::Task<HttpResponse> request
   if (response.statusCode < 200 || response.statusCode > 299)
     throw BadResponseError(response.statusCode,
                            requestName + " returned status " + std::to_string(response.statusCode));
-  auto document = nlohmann::ordered_json::parse(response.text(), nullptr, false);
+  nlohmann::ordered_json document;
+  try {
+    document = nlohmann::ordered_json::parse(response.text(),
+                                             util::limitJsonNesting<nlohmann::ordered_json>, false);
+  } catch (const util::JsonTooDeep&) {
+    throw BadResponseError(response.statusCode, requestName + " returned JSON nested too deeply");
+  }
   if (document.is_discarded())
     throw BadResponseError(response.statusCode, requestName + " returned a body that is not JSON");
   co_return document;

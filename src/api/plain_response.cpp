@@ -4,6 +4,7 @@
 
 #include "api/api_client_error.h"
 #include "api/secret_redaction.h"
+#include "util/json_nesting.h"
 
 namespace kest::api::plain {
 namespace {
@@ -31,7 +32,7 @@ void requireStatusOk(const HttpResponse& response, const RequestLabel& label) {
 }
 
 Json resultMember(const HttpResponse& response) {
-  Json document = Json::parse(response.text());
+  Json document = Json::parse(response.text(), util::limitJsonNesting<Json>);
   if (!document.is_object()) json::wrongType(document, "an object");
   const auto result = document.find("result");
   if (result == document.end()) throw JsonTypeError("result", "required key is missing");

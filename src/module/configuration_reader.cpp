@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "util/json_nesting.h"
+
 namespace kest::module {
 namespace {
 
@@ -71,9 +73,11 @@ std::optional<std::vector<std::string>> optionalStringList(const Json& object,
 ModuleKeysUpdate readConfiguration(std::string_view jsonText) {
   Json config;
   try {
-    config = Json::parse(jsonText);
-  } catch (const Json::parse_error& e) {
+    config = Json::parse(jsonText, util::limitJsonNesting<Json>);
+  } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double's range
     throw ConfigurationError(std::string("configuration is not valid JSON: ") + e.what());
+  } catch (const util::JsonTooDeep& e) {
+    throw ConfigurationError(std::string("configuration is refused: ") + e.what());
   }
   if (!config.is_object()) throw ConfigurationError("configuration must be a JSON object");
 

@@ -69,6 +69,9 @@ TEST_F(OptionsClientTest, AcceptsEvery2xxAndRefusesOtherStatusesAndNonJsonBodies
       {jsonReply(R"({"success": true})", 500), "GET /x returned status 500"},
       {jsonReply("not JSON"), "GET /x returned a body that is not JSON"},
       {jsonReply(""), "GET /x returned a body that is not JSON"},
+      // Deep enough to exhaust the stack if it were kept.
+      {jsonReply(R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "b": 1})"),
+       "GET /x returned JSON nested too deeply"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply.status);

@@ -71,6 +71,23 @@ TEST_F(PlainClientTest, AnUnreadableOkBodyGivesTheInvalidResponseMessage) {
   }
 }
 
+TEST_F(PlainClientTest, ABodyNestedTooDeeplyIsAnInvalidResponse) {
+  const PlainOperation operation = plainOperations().front();
+  ASSERT_TRUE(operation.readsResult);
+  // Deep enough to exhaust the stack if it were kept.
+  const std::string body = R"({"result": )" + std::string(100000, '[') +
+                           std::string(100000, ']') + R"(, "b": 1})";
+  server.answer(operation.method, operation.path, jsonReply(body));
+  const auto outcome = runTask(operation.run(*plainClient()));
+
+  const auto error = errorAs<api::ApiClientError>(outcome);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->cause().rfind(operation.label + " returned invalid response", 0), 0u)
+      << error->cause();
+  EXPECT_NE(failureChain(outcome).find("nests deeper than 64 levels"), std::string::npos)
+      << failureChain(outcome);
+}
+
 TEST_F(PlainClientTest, TheSubmissionReadsNoBody) {
   const PlainOperation submission = plainOperations()[4];
   ASSERT_EQ(submission.name, "submitAssessmentValue");

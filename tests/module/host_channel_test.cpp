@@ -1,8 +1,11 @@
 // The host channel end to end: configuration messages as bytes through the channel, the
 // resulting module keys and counters, error replies, and the exit routine.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "channel/platform_error.h"
+#include "module/configuration_reader.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "module_harness.h"
@@ -21,6 +24,12 @@ bool isSuccess(const Envelope& reply) {
 }
 bool isError(const Envelope& reply) {
   return std::holds_alternative<PlatformError>(reply);
+}
+
+// A theme whose colour "a" is `depth` arrays nested in one another.
+std::string colorsNestedTo(int depth) {
+  return R"({"theme": {"colors": {"a": )" + std::string(depth, '[') + std::string(depth, ']') +
+         "}}}";
 }
 
 void countSomeUsage(ModuleHarness& h) {
@@ -162,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"theme string", Value(R"({"theme": "dark"})")},
         Malformed{"colors list", Value(R"({"theme": {"colors": []}})")},
         Malformed{"text_styles number", Value(R"({"theme": {"text_styles": 1}})")},
+        Malformed{"nesting too deep", Value(colorsNestedTo(100'000))},
         // A bad key after good ones: nothing of the message applies.
         Malformed{"late bad key",
                   Value(R"({"apiKey": "new", "startingPage": "minis", "reliefId": "x"})")}),
@@ -171,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// The parser reports a number beyond a double's range apart from syntax errors; the reader
+// still refuses it with its own error.
+TEST(ConfigurationReader, ANumberBeyondADoubleIsInvalidJson) {
+  for (const char* text : {R"({"reliefId": 1e400})", R"({"theme": {"colors": [-1e999]}})", "1e400"})
+    EXPECT_THROW((void)readConfiguration(text), ConfigurationError) << text;
+}
+
+// Deeply nested text once exhausted the stack while it was parsed and copied; it is refused.
+TEST(ConfigurationReader, NestingIsLimited) {
+  const Json nested = readConfiguration(colorsNestedTo(60)).colorTheme.value();
+  EXPECT_EQ(nested.dump().size(), 2 * 60 + 6);
+  for (const int depth : {63, 100'000})
+    EXPECT_THROW((void)readConfiguration(colorsNestedTo(depth)), ConfigurationError) << depth;
+}
 
 TEST(ExitRoutine, SendsTheCountersThenAsksToClose) {
   ModuleHarness h;

@@ -39,6 +39,8 @@ class AssessmentsScreen : public ScreenTest {
     settle();
     screenshot("info-sheet");
     navigator().back();
+    // Closed only once its closing slide has ended: until then it still takes the taps.
+    ASSERT_TRUE(waitUntil([&] { return navigator().openDialogs().empty(); }, 5000));
     settle();
     ASSERT_FALSE(shows(firstCue));
   }
