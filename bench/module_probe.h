@@ -1,0 +1,22 @@
+// The module as the start-up and memory benchmarks open it: the demo host configured to start on
+// the assessment list against the demo backend at `backend`, and how to tell what it shows.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "demo_host.h"
+
+namespace kest::bench {
+
+// A text of the assessment list that only shows once its data has arrived.
+inline const QString kListLoadedText = QStringLiteral("Quick Checks");
+
+[[nodiscard]] std::string assessmentListConfiguration(const QString& backend);
+// The start page is on the stack and in the page stack's view.
+[[nodiscard]] bool startPageShown(demo::DemoHost& host);
+[[nodiscard]] bool listLoadedShown(demo::DemoHost& host);
+// "--backend URL" from the arguments; empty when missing.
+[[nodiscard]] QString backendArgument(const QStringList& arguments);
+
+}  // namespace kest::bench

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
+# the count-down, record reading, and the start-up and memory of the module against the smallest
+# Qt Quick window (under Xvfb, against the demo backend on loopback). Prints each benchmark's own
+# table, then one table of every figure against its target.
+#
+#   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N]
+#
+# --runs: launches per program and cache state (default 10); --cycles: open/close cycles of the
+# module (default 20); --countdown-seconds: length of the measured count-down (default 20).
+# With KEST_BUILD_LOCK set to a file, the build waits for that lock (flock) first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=10 cycles=20 countdown=20
+while (($#)); do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --cycles) cycles=$2; shift 2 ;;
+    --countdown-seconds) countdown=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--cycles N] [--countdown-seconds N]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/install-deps.sh
+[ -f build-bench/CMakeCache.txt ] ||
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEST_BUILD_TESTS=OFF \
+    -DKEST_BUILD_BENCHMARKS=ON >/dev/null
+lock=()
+[ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
+"${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
+  startup_bench module_cycles kest-backend
+
+out=$(mktemp -d)
+backend_log="$out/backend.log"
+build-bench/backend/kest-backend --port 0 >"$backend_log" 2>&1 &
+backend=$!
+trap 'kill $backend 2>/dev/null || true; rm -rf "$out"' EXIT
+for _ in $(seq 1 100); do
+  grep -q '^listening on ' "$backend_log" && break
+  sleep 0.1
+done
+base=$(sed -n 's/^listening on //p' "$backend_log")
+[ -n "$base" ] || { cat "$backend_log"; echo "the demo backend did not start" >&2; exit 1; }
+
+# Runs one benchmark, showing its output and keeping it for the summary.
+run() {
+  local name=$1
+  shift
+  echo
+  echo "== $name"
+  "$@" | tee "$out/$name.txt"
+}
+
+run countdown build-bench/bench/countdown_bench --seconds "$countdown"
+run records build-bench/bench/record_reading_bench
+run startup xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/startup_bench \
+  --backend "$base" --runs "$runs"
+run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
+  --backend "$base" --cycles "$cycles"
+
+# The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
+# judged after malloc_trim: what the module still holds, not what the allocator keeps for reuse.
+summary() {
+  awk '
+    /^count-down \(kest::media\)/ && !rates { rates = 1
+      printf "count-down wake-ups|%.2f /s (idle loop in the same run: see above)|<= 2 /s|%s\n", $5, ($5 <= 2 ? "met" : "MISSED")
+      next }
+    /^count-down \(kest::media\)/ { worst = ($4 < 0 ? -$4 : $4); if ($6 > worst) worst = $6
+      printf "count-down reports off the second|%.3f ms at worst|<= 5 ms|%s\n", worst, (worst <= 5 ? "met" : "MISSED") }
+  ' "$out/countdown.txt"
+  awk 'NF == 5 && ($1 == "Assessments" || $1 == "Workout") && $5 ~ /^[0-9.]+$/ {
+      printf "reading a 1 MB %s, vs parse alone|%.2fx (%.2f ms vs %.2f ms)|<= 1.5x|%s\n", tolower($1), $5, $4, $3, ($5 <= 1.5 ? "met" : "MISSED") }' \
+    "$out/records.txt"
+  sed -n 's/^summary|//p' "$out/startup.txt"
+  awk '$1 == "bench" && $2 == "growth-kb" { raw = $3 / 1024 }
+       $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
+       END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
+    "$out/cycles.txt"
+}
+
+echo
+echo "== summary ($(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1))"
+{ echo "measure|figure|target|verdict"; summary; } | column -t -s'|'
