@@ -32,16 +32,9 @@ lock=()
   startup_bench module_cycles kest-backend
 
 out=$(mktemp -d)
-backend_log="$out/backend.log"
-build-bench/backend/kest-backend --port 0 >"$backend_log" 2>&1 &
-backend=$!
-trap 'kill $backend 2>/dev/null || true; rm -rf "$out"' EXIT
-for _ in $(seq 1 100); do
-  grep -q '^listening on ' "$backend_log" && break
-  sleep 0.1
-done
-base=$(sed -n 's/^listening on //p' "$backend_log")
-[ -n "$base" ] || { cat "$backend_log"; echo "the demo backend did not start" >&2; exit 1; }
+cleanup() { rm -rf "$out"; }
+. scripts/start-backend.sh
+start_backend build-bench/backend/kest-backend
 
 # Runs one benchmark, showing its output and keeping it for the summary.
 run() {

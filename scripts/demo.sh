@@ -9,16 +9,9 @@ cmake -S . -B build-demo -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEST_BUILD_TESTS=
   -DKEST_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-demo -j2 --target kest-demo kest-backend
 
-log=$(mktemp)
-build-demo/backend/kest-backend --port 0 >"$log" 2>&1 &
-backend=$!
-trap 'kill $backend 2>/dev/null || true; rm -f "$log" "${config:-}"' EXIT
-for _ in $(seq 1 100); do
-  grep -q '^listening on ' "$log" && break
-  sleep 0.1
-done
-base=$(sed -n 's/^listening on //p' "$log")
-[ -n "$base" ] || { cat "$log"; echo "the demo backend did not start" >&2; exit 1; }
+cleanup() { rm -f "${config:-}"; }
+. scripts/start-backend.sh
+start_backend build-demo/backend/kest-backend
 echo "demo backend at $base"
 
 config=$(mktemp --suffix=.json)

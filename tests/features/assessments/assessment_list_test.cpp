@@ -65,7 +65,7 @@ TEST_F(AssessmentList, TheCounterReadsZeroWhileLoadingAndOnFailure) {
 }
 
 TEST_F(AssessmentList, AFiveAssessmentSeriesCountsAsOneRow) {
-  std::vector<AssessmentSpec> five;
+  std::vector<AssessmentSample> five;
   for (std::int64_t id = 11; id <= 15; ++id) five.push_back({.id = id, .seriesId = 10});
   serve(five, {{1, {10}}});
   watchList();

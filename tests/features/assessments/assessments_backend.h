@@ -17,31 +17,31 @@ inline const std::string kListPath = "/api/v1/assessments";
 inline const std::string kValuesPath = "/api/v1/assessment_values";
 inline const std::string kDimensionsPath = "/api/v1/assessments_dimensions";
 
-struct AssessmentSpec {
+struct AssessmentSample {
   std::int64_t id = 1;
   std::optional<std::int64_t> seriesId;
   bool bilateral = false;
 };
 
 // A drop-down assessment with a thumbnail (so a category without series lists it).
-inline samples::Json assessmentJson(const AssessmentSpec& spec) {
-  samples::Json json = samples::assessment({.id = spec.id, .seriesId = spec.seriesId});
-  json["is_bilateral"] = spec.bilateral;
+inline samples::Json assessmentJson(const AssessmentSample& sample) {
+  samples::Json json = samples::assessment({.id = sample.id, .seriesId = sample.seriesId});
+  json["is_bilateral"] = sample.bilateral;
   return json;
 }
 
-inline api::Assessment assessmentOf(const AssessmentSpec& spec) {
-  return api::Assessment::fromJson(assessmentJson(spec));
+inline api::Assessment assessmentOf(const AssessmentSample& sample) {
+  return api::Assessment::fromJson(assessmentJson(sample));
 }
 
 class AssessmentsBackendTest : public BackendTest {
  protected:
   // The list, the categories ({id, series ids}) and the user's stored answers (assessment ids).
-  void serve(const std::vector<AssessmentSpec>& assessments,
+  void serve(const std::vector<AssessmentSample>& assessments,
              const std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>>& categories,
              const std::vector<std::int64_t>& answered = {}) {
     samples::Json list = samples::Json::array();
-    for (const auto& spec : assessments) list.push_back(assessmentJson(spec));
+    for (const auto& sample : assessments) list.push_back(assessmentJson(sample));
     samples::Json cats = samples::Json::array();
     for (const auto& [id, seriesIds] : categories) {
       samples::Json series = samples::Json::array();
