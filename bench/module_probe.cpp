@@ -4,28 +4,25 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "quick_items.h"
 #include "ui_driver.h"
 
 namespace kest::bench {
-namespace {
 
-const QQuickItem* findByName(const QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (const QQuickItem* child : item->childItems())
-    if (const QQuickItem* found = findByName(child, name)) return found;
-  return nullptr;
+std::string moduleConfiguration(const QString& backend, const std::string& startingPage,
+                                const std::string& extra) {
+  return R"({"apiKey": "demo-api-key", "userId": "demo-user", "apiBaseUrl": ")" +
+         backend.toStdString() + R"(", "startingPage": ")" + startingPage + '"' +
+         (extra.empty() ? "" : ", " + extra) + "}";
 }
 
-}  // namespace
-
 std::string assessmentListConfiguration(const QString& backend) {
-  return R"({"apiKey": "demo-api-key", "userId": "demo-user", "apiBaseUrl": ")" +
-         backend.toStdString() + R"(", "startingPage": "assessments"})";
+  return moduleConfiguration(backend, "assessments");
 }
 
 bool startPageShown(demo::DemoHost& host) {
   if (host.view().navigator().currentRoute() != QStringLiteral("assessments")) return false;
-  const QQuickItem* stack = findByName(host.view().window().contentItem(), "pageStack");
+  const QQuickItem* stack = findNamed(host.view().window().contentItem(), "pageStack");
   return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr;
 }
 

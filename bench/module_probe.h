@@ -12,6 +12,10 @@ namespace kest::bench {
 // A text of the assessment list that only shows once its data has arrived.
 inline const QString kListLoadedText = QStringLiteral("Quick Checks");
 
+// The demo user against `backend`, starting on `startingPage`; `extra` is more members of the
+// configuration object (`"key": value, ...`), or empty.
+[[nodiscard]] std::string moduleConfiguration(const QString& backend, const std::string& startingPage,
+                                              const std::string& extra = {});
 [[nodiscard]] std::string assessmentListConfiguration(const QString& backend);
 // The start page is on the stack and in the page stack's view.
 [[nodiscard]] bool startPageShown(demo::DemoHost& host);

@@ -6,4 +6,9 @@ function(kest_add_test name)
   target_link_libraries(${name} PRIVATE kest_test_main ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(KEST_UNITY_TESTS)
+    # Test sources share most of their headers and template instances: compiled together they
+    # build in about half the time.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
 endfunction()

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
-# the count-down, record reading, and the start-up and memory of the module against the smallest
-# Qt Quick window (under Xvfb, against the demo backend on loopback). Prints each benchmark's own
-# table, then one table of every figure against its target.
+# the count-down, record reading, the start-up and memory of the module against the smallest
+# Qt Quick window, page transitions against a plain StackView push, and scrolling long lists
+# against a plain ListView (the window ones under Xvfb, against the demo backend on loopback).
+# Prints each benchmark's own table, then one table of every figure against its target.
 #
-#   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N]
+#   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]
 #
 # --runs: launches per program and cache state (default 10); --cycles: open/close cycles of the
-# module (default 20); --countdown-seconds: length of the measured count-down (default 20).
+# module (default 20); --countdown-seconds: length of the measured count-down (default 20);
+# --repeats: taps per route in the page-transition benchmark (default 10).
 # With KEST_BUILD_LOCK set to a file, the build waits for that lock (flock) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=10 cycles=20 countdown=20
+runs=10 cycles=20 countdown=20 repeats=10
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --cycles) cycles=$2; shift 2 ;;
     --countdown-seconds) countdown=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--cycles N] [--countdown-seconds N]" >&2; exit 2 ;;
+    --repeats) repeats=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]" >&2; exit 2 ;;
   esac
 done
 
@@ -29,7 +32,7 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  startup_bench module_cycles kest-backend
+  startup_bench module_cycles page_transitions scrolling kest-backend
 
 out=$(mktemp -d)
 cleanup() { rm -rf "$out"; }
@@ -51,6 +54,9 @@ run startup xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/startup_bench 
   --backend "$base" --runs "$runs"
 run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
   --backend "$base" --cycles "$cycles"
+run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_transitions \
+  --backend "$base" --repeats "$repeats"
+run scrolling xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/scrolling
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
 # judged after malloc_trim: what the module still holds, not what the allocator keeps for reuse.
@@ -70,6 +76,7 @@ summary() {
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
        END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
     "$out/cycles.txt"
+  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
 }
 
 echo

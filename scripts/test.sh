@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root), builds with -j2 and runs every test.
+#
+# The tests run in a sanitizer build: AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer; any finding fails its test. The build is unoptimised, without debug
+# info, and compiles each test executable in a few combined units: the quickest build on a small
+# machine. Benchmarks need an optimised build of their own (see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(pwd)/scripts/install-deps.sh"
-# Tests build unoptimised and without debug info: the quickest build on a small machine.
-# Benchmarks need an optimised build of their own (see the README).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  -DKEST_BUILD_BENCHMARKS=OFF
+  -DKEST_BUILD_BENCHMARKS=OFF -DKEST_SANITIZE=ON -DKEST_UNITY_TESTS=ON
 cmake --build build -j2
+. scripts/sanitizer-env.sh
 cd build
 xvfb-run -a ctest --output-on-failure -j2

@@ -13,6 +13,14 @@ Item {
 
     signal toggled(bool value)
 
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: tile.title
+    Accessible.description: tile.subtitle
+    Accessible.checkable: true
+    Accessible.checked: tile.value
+    Accessible.onPressAction: tile.toggled(!tile.value)
+    Accessible.onToggleAction: tile.toggled(!tile.value)
+
     implicitWidth: parent ? parent.width : 300
     implicitHeight: Math.max(56, texts.implicitHeight + 16)
 

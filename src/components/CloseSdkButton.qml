@@ -3,6 +3,10 @@ import QtQuick
 import Kest.Ui
 
 Item {
+    Accessible.role: Accessible.Button
+    Accessible.name: "Close"
+    Accessible.onPressAction: Kest.navigator.exit()
+
     implicitWidth: 40
     implicitHeight: 40
 

@@ -4,6 +4,7 @@ import Kest.Ui
 
 RoundedButton {
     objectName: "backButton"
+    Accessible.name: "Back"
     asset: "icon_arrow_back.svg"
     foregroundColor: Kest.look.colors.iconsColor
     onTapped: Kest.navigator.goBackOrExit()

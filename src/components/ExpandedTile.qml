@@ -16,6 +16,9 @@ Item {
 
     function headerTapped() { controller.toggle(); tapped() }
 
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: if (tile.enabled) tile.headerTapped()
+
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300
     implicitHeight: card.height + 8

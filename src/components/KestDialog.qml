@@ -56,6 +56,7 @@ Popup {
 
         RoundedButton {
             objectName: "dialogCloseButton"
+            Accessible.name: "Close"
             anchors.right: parent.right
             anchors.rightMargin: 24
             asset: "icon_close.svg"

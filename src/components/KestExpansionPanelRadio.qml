@@ -21,6 +21,11 @@ Item {
     property real gapAbove: expanded && index > 0 ? 16 : 0
     property real gapBelow: expanded && index < count - 1 ? 16 : 0
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: panel.expanded
+    Accessible.onPressAction: if (panel.canTapOnHeader && panel.list) panel.list.panelTapped(panel)
+
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300
     implicitHeight: card.y + card.height + gapBelow

@@ -10,6 +10,10 @@ Item {
 
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.onPressAction: if (button.enabled) button.tapped()
+
     implicitWidth: 300
     implicitHeight: 50
 

@@ -17,6 +17,9 @@ Item {
     signal tapped()
     signal doubleTapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: if (button.enabled) button.tapped()
+
     implicitWidth: size
     implicitHeight: size
 

@@ -14,6 +14,9 @@ Item {
 
     signal tapped()
 
+    Accessible.role: container.tappable ? Accessible.Button : Accessible.NoRole
+    Accessible.onPressAction: if (container.tappable && container.enabled) container.tapped()
+
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 

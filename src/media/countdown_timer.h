@@ -10,10 +10,11 @@
 #include <QObject>
 
 #include "media/clock.h"
+#include "state/live_count.h"
 
 namespace kest::media {
 
-class CountdownTimer : public QObject {
+class CountdownTimer : public QObject, public state::LiveCount<CountdownTimer> {
   Q_OBJECT
   Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
   Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)

@@ -9,10 +9,11 @@
 #include <QObject>
 
 #include "media/clip_output.h"
+#include "state/live_count.h"
 
 namespace kest::media {
 
-class MediaClipOutput final : public ClipOutput {
+class MediaClipOutput final : public ClipOutput, public state::LiveCount<MediaClipOutput> {
  public:
   MediaClipOutput();
   ~MediaClipOutput() override;

@@ -11,11 +11,13 @@
 
 #include "media/completion.h"
 #include "media/video_player.h"
+#include "state/live_count.h"
 
 namespace kest::media {
 
 class MediaVideoPlayer final : public VideoPlayer,
-                               public std::enable_shared_from_this<MediaVideoPlayer> {
+                               public std::enable_shared_from_this<MediaVideoPlayer>,
+                               public state::LiveCount<MediaVideoPlayer> {
  public:
   // Use createMediaVideoPlayer: initialize() keeps the player alive through a shared_ptr.
   MediaVideoPlayer(QUrl source, VideoPlayerOptions options);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/holder_key.h"
+#include "state/live_count.h"
 
 namespace kest::state {
 
@@ -34,7 +35,8 @@ class CircularDependencyError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-class ElementBase : public std::enable_shared_from_this<ElementBase> {
+class ElementBase : public std::enable_shared_from_this<ElementBase>,
+                    public LiveCount<ElementBase> {
  public:
   ElementBase(Container& container, HolderKey key, Lifetime lifetime, std::string name);
   virtual ~ElementBase() = default;

@@ -12,7 +12,6 @@ using kest::media::test::kNameAudio;
 namespace {
 
 using Appended = std::vector<std::pair<int, QUrl>>;
-constexpr int kToTheEnd = -1;
 
 TEST(CueSchedule, HalfWayAtHalfTheDurationRoundedDownAndCountDownAtThree) {
   const struct {
@@ -45,7 +44,7 @@ TEST(CueSchedule, HalfWayAtHalfTheDurationRoundedDownAndCountDownAtThree) {
     SCOPED_TRACE(c.what);
     ExerciseRig rig(c.kind, c.duration);
     rig.open();
-    EXPECT_EQ(rig.runUntil(kToTheEnd), c.cues);
+    EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd), c.cues);
     EXPECT_EQ(rig.ends, 1);
     EXPECT_EQ(rig.player->secondsLeft(), 0);
     // Each cue is played as soon as it is appended: the last one is what is heard.
@@ -60,7 +59,7 @@ TEST(CueSchedule, TimingCuesSwitchedOffMidExerciseAppendNothingMore) {
     rig.open();
     EXPECT_EQ(rig.runUntil(20), Appended{});
     rig.switches(kind)->setTimingCues();
-    EXPECT_EQ(rig.runUntil(kToTheEnd), Appended{});
+    EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd), Appended{});
     EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
     EXPECT_EQ(rig.ends, 1);
   }
@@ -70,7 +69,8 @@ TEST(CueSchedule, EachScreenReadsOnlyItsOwnSwitches) {
   ExerciseRig rig(ExerciseKind::Prescription, 30);
   rig.switches(ExerciseKind::Workout)->setTimingCues();
   rig.open();
-  EXPECT_EQ(rig.runUntil(kToTheEnd), (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
+  EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd),
+            (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
 }
 
 TEST(CueSchedule, ARestartAfterTheHalfWayCueRebuildsThePlaylist) {
@@ -88,7 +88,8 @@ TEST(CueSchedule, ARestartAfterTheHalfWayCueRebuildsThePlaylist) {
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_EQ(rig.video->seeksToStart, 1);
   // The half-way cue comes again only when the half-way point does.
-  EXPECT_EQ(rig.runUntil(kToTheEnd), (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
+  EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd),
+            (Appended{{15, halfWayCue()}, {3, countdownCue()}}));
 }
 
 TEST(CueSchedule, TheInitialPlaylistFollowsTheNameAndFormTipSwitches) {

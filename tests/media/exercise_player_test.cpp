@@ -11,8 +11,6 @@ using kest::media::test::kNameAudio;
 
 namespace {
 
-constexpr int kToTheEnd = -1;
-
 TEST(ExercisePlayer, ThePrescriptionCountsOnlyOnceItsVideoIsReady) {
   ExerciseRig rig(ExerciseKind::Prescription, 30);
   rig.player->startUp();
@@ -61,7 +59,7 @@ TEST(ExercisePlayer, AVideoThatCannotPlayStopsThePrescriptionButNotTheWorkout) {
     rig.player->startUp();
     rig.video->finishInitializing(false);
     EXPECT_FALSE(rig.player->isVideoReady());
-    rig.runUntil(kToTheEnd);
+    rig.runUntil(ExerciseRig::kToTheEnd);
     EXPECT_EQ(rig.ends, c.ends);
     // No audio was set up, so nothing sounded.
     EXPECT_FALSE(rig.audio->isAttached());
@@ -75,8 +73,8 @@ TEST(ExercisePlayer, WithoutAnAudioDeviceTheExerciseRunsSilently) {
   rig.open();
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_FALSE(rig.audio->isAttached());
-  EXPECT_EQ(rig.runUntil(kToTheEnd).size(), 2u);  // the cues are still scheduled ...
-  EXPECT_TRUE(rig.output->loaded.empty());        // ... but nothing sounds
+  EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd).size(), 2u);  // the cues are still scheduled ...
+  EXPECT_TRUE(rig.output->loaded.empty());                     // ... but nothing sounds
   EXPECT_EQ(rig.ends, 1);
 }
 

@@ -47,6 +47,9 @@ struct ExerciseRig {
     return container.controller(prescriptionAudioSettingsControllerProvider);
   }
 
+  // `runUntil(kToTheEnd)` lets the count run out.
+  static constexpr int kToTheEnd = -1;
+
   // Lets the count run, wake-up by wake-up, until `secondsLeft` is shown (or the end); returns
   // each clip appended on the way with the seconds shown when it was appended.
   std::vector<std::pair<int, QUrl>> runUntil(int secondsLeft) {

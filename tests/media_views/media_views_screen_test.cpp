@@ -51,7 +51,8 @@ TEST_F(MediaViews, TwoViewsOfOneUrlShareOnePlayerThatGoesWithTheLastView) {
   ASSERT_TRUE(waitUntil([page] { return page->property("bothPlaying").toBool(); }, 15000));
   const auto holder = media::videoPlayerNotifierProvider(url.toStdString());
   ASSERT_TRUE(container().exists(holder));
-  const auto* player = container().read(holder).value();
+  const auto state = container().read(holder);
+  const auto* player = state.value();
   ASSERT_NE(player, nullptr);
   EXPECT_TRUE((*player)->isPlaying());
 

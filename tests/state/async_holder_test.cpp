@@ -39,7 +39,7 @@ QCoro::Task<std::string> fetchName(Backend& backend, int id) {
   co_return "user " + std::to_string(id);
 }
 
-struct Graph {
+struct AsyncGraph {
   Backend backend;
   ControllerHolder<UserId> userId = controller<UserId>("userId", Lifetime::Module);
   Holder<LoadState<std::string>> name =
@@ -50,7 +50,7 @@ struct Graph {
 };
 
 TEST(AsyncHolder, LoadsThenHoldsData) {
-  Graph g;
+  AsyncGraph g;
   Container c;
   std::vector<LoadState<std::string>> seen;
   auto sub = c.listen(
@@ -64,7 +64,7 @@ TEST(AsyncHolder, LoadsThenHoldsData) {
 }
 
 TEST(AsyncHolder, AFailedBuildBecomesAnErrorState) {
-  Graph g;
+  AsyncGraph g;
   Container c;
   c.controller(g.userId)->set(-1);
   auto sub = c.listen(g.name, [](auto&, auto&) {});
@@ -75,7 +75,7 @@ TEST(AsyncHolder, AFailedBuildBecomesAnErrorState) {
 }
 
 TEST(AsyncHolder, AReloadKeepsThePreviousValueWhileLoading) {
-  Graph g;
+  AsyncGraph g;
   Container c;
   auto sub = c.listen(g.name, [](auto&, auto&) {});
   g.backend.gates.back()->open();
@@ -89,7 +89,7 @@ TEST(AsyncHolder, AReloadKeepsThePreviousValueWhileLoading) {
 }
 
 TEST(AsyncHolder, ASupersededBuildHasItsResultDropped) {
-  Graph g;
+  AsyncGraph g;
   Container c;
   std::vector<LoadState<std::string>> seen;
   auto sub = c.listen(g.name, [&](auto&, const auto& s) { seen.push_back(s); });
@@ -104,7 +104,7 @@ TEST(AsyncHolder, ASupersededBuildHasItsResultDropped) {
 }
 
 TEST(AsyncHolder, InvalidationStartsANewBuildAndDropsTheAwaitedOne) {
-  Graph g;
+  AsyncGraph g;
   Container c;
   auto sub = c.listen(g.name, [](auto&, auto&) {});
   c.invalidate(g.name);
@@ -117,7 +117,7 @@ TEST(AsyncHolder, InvalidationStartsANewBuildAndDropsTheAwaitedOne) {
 }
 
 TEST(AsyncHolder, ADisposedHolderIgnoresItsLateResult) {
-  Graph g;
+  AsyncGraph g;
   auto c = std::make_unique<Container>();
   auto sub = c->listen(g.name, [](auto&, auto&) {});
   sub.close();
@@ -133,9 +133,9 @@ TEST(AsyncHolder, ADisposedHolderIgnoresItsLateResult) {
   SUCCEED();
 }
 
-class Profile : public AsyncController<std::string> {
+class ProfileLoader : public AsyncController<std::string> {
  public:
-  explicit Profile(Backend* backend) : backend_(backend) {}
+  explicit ProfileLoader(Backend* backend) : backend_(backend) {}
   QCoro::Task<std::string> build() override {
     auto guard = keepAlive();
     co_return co_await fetchName(*backend_, 7);
@@ -148,7 +148,7 @@ class Profile : public AsyncController<std::string> {
 
 TEST(AsyncHolder, AnAsyncControllerBuildsThenTakesOperations) {
   Backend backend;
-  auto profile = controllerFamily<Profile, Backend*>("profile");
+  auto profile = controllerFamily<ProfileLoader, Backend*>("profile");
   Container c;
   std::vector<LoadState<std::string>> seen;
   auto sub = c.listen(

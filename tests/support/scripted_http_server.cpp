@@ -58,6 +58,19 @@ void resetConnection(QTcpSocket* socket) {
   socket->abort();
 }
 
+// Writes `bytes` one at a time, 200 ms apart, for as long as the socket lives.
+void trickle(QTcpSocket* socket, const QByteArray& bytes) {
+  auto* timer = new QTimer(socket);
+  QObject::connect(timer, &QTimer::timeout, socket,
+                   [socket, timer, bytes, sent = qsizetype(0)]() mutable {
+                     socket->write(bytes.mid(sent++, 1));
+                     if (sent < bytes.size()) return;
+                     timer->stop();
+                     socket->disconnectFromHost();
+                   });
+  timer->start(200);
+}
+
 }  // namespace
 
 ScriptedReply jsonReply(const std::string& body, int status) {
@@ -77,7 +90,8 @@ std::string RecordedRequest::header(const std::string& name) const {
   return it == headers.end() ? std::string() : it->second;
 }
 
-ScriptedHttpServer::ScriptedHttpServer() {
+ScriptedHttpServer::ScriptedHttpServer()
+    : fallback_{.status = 404, .contentType = "text/plain", .body = "unscripted"} {
   QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
   server_.listen(QHostAddress::LocalHost, 0);
 }
@@ -179,13 +193,15 @@ void ScriptedHttpServer::respond(Connection& connection, RecordedRequest request
     case ScriptedReply::Fault::CloseAtOnce:
       socket->abort();
       break;
+    case ScriptedReply::Fault::Trickle:
+      trickle(socket, headOf(reply) + reply.body);
+      break;
   }
 }
 
 ScriptedReply ScriptedHttpServer::replyFor(const RecordedRequest& request) {
   const auto it = script_.find({request.method, request.path});
-  if (it == script_.end() || it->second.empty())
-    return {.status = 404, .contentType = "text/plain", .body = "unscripted"};
+  if (it == script_.end() || it->second.empty()) return fallback_;
   ScriptedReply reply = it->second.front();
   if (it->second.size() > 1) it->second.pop_front();
   return reply;

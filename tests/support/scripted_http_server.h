@@ -23,6 +23,7 @@ struct ScriptedReply {
     ResetMidBody,  // announces the full length, sends half of the body, then resets
     CloseMidBody,  // announces the full length, sends half of the body, then closes in order
     CloseAtOnce,   // closes the connection without answering
+    Trickle,       // sends the whole reply one byte every 200 ms
   };
 
   int status = 200;
@@ -61,6 +62,8 @@ class ScriptedHttpServer {
   // The replies in turn, one per request; the last one keeps answering.
   void answerInTurn(const std::string& method, const std::string& path,
                     std::vector<ScriptedReply> replies);
+  // Every request that no script names gets `reply` instead of the 404 "unscripted".
+  void answerAnyOther(ScriptedReply reply) { fallback_ = std::move(reply); }
 
   // "http://127.0.0.1:<port>".
   [[nodiscard]] std::string baseUrl() const;
@@ -81,6 +84,7 @@ class ScriptedHttpServer {
 
   QTcpServer server_;
   std::map<std::pair<std::string, std::string>, std::deque<ScriptedReply>> script_;
+  ScriptedReply fallback_;
   std::vector<RecordedRequest> requests_;
   std::vector<std::unique_ptr<Connection>> connections_;
 };

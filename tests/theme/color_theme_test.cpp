@@ -55,7 +55,7 @@ const std::vector<std::pair<const char*, SwatchGetter>>& swatchFields() {
   return fields;
 }
 
-ColorTheme build(const Json& colors) {
+ColorTheme colorThemeOf(const Json& colors) {
   return buildColorTheme(&colors);
 }
 
@@ -85,37 +85,37 @@ TEST(BuildColorTheme, MissingOrNonObjectColorsGiveTheDefaults) {
                                     Json("#000000"), Json(42),      Json(true)};
   for (const Json& colors : inputs) {
     SCOPED_TRACE(colors.dump());
-    EXPECT_EQ(build(colors), ColorTheme{});
+    EXPECT_EQ(colorThemeOf(colors), ColorTheme{});
   }
 }
 
 TEST(BuildColorTheme, HostColoursBecomeSwatches) {
   for (const ColorField& field : colorFields()) {
     SCOPED_TRACE(field.key);
-    const ColorTheme theme = build(Json{{field.key, "#803E66B9"}});
+    const ColorTheme theme = colorThemeOf(Json{{field.key, "#803E66B9"}});
     EXPECT_EQ((theme.*field.get)(), toMaterialColor(0x803E66B9));
   }
   for (const auto& [key, get] : swatchFields()) {
     SCOPED_TRACE(key);
-    EXPECT_EQ((build(Json{{key, "3E66B9"}}).*get)(), toMaterialColor(0xFF3E66B9));
-    EXPECT_FALSE((build(Json{{key, nullptr}}).*get)().has_value());
+    EXPECT_EQ((colorThemeOf(Json{{key, "3E66B9"}}).*get)(), toMaterialColor(0xFF3E66B9));
+    EXPECT_FALSE((colorThemeOf(Json{{key, nullptr}}).*get)().has_value());
   }
 }
 
 TEST(BuildColorTheme, LightDefaultFollowsTheFinalBase) {
-  const ColorTheme black = build(Json{{"session_builder", "#000000"}});
+  const ColorTheme black = colorThemeOf(Json{{"session_builder", "#000000"}});
   EXPECT_EQ(black.session(), toMaterialColor(0xFF000000));
   EXPECT_EQ(black.sessionLight(), ThemeColor::plain(0x1A000000));
   expectDefaultsExcept(black, {"session_builder", "session_builder_light"});
 
   // The base's own alpha is replaced, not multiplied.
-  const ColorTheme translucent = build(Json{{"prescriptions", "#80112233"}});
+  const ColorTheme translucent = colorThemeOf(Json{{"prescriptions", "#80112233"}});
   EXPECT_EQ(translucent.prescriptionsLight(), ThemeColor::plain(0x1A112233));
   expectDefaultsExcept(translucent, {"prescriptions", "prescriptions_light"});
 }
 
 TEST(BuildColorTheme, HostLightColourDoesNotTouchItsBase) {
-  const ColorTheme theme = build(Json{{"session_builder_light", "#FFFFFF"}});
+  const ColorTheme theme = colorThemeOf(Json{{"session_builder_light", "#FFFFFF"}});
   EXPECT_EQ(theme.sessionLight(), toMaterialColor(0xFFFFFFFF));
   expectDefaultsExcept(theme, {"session_builder_light"});
 }
@@ -129,7 +129,7 @@ TEST(BuildColorTheme, ReadsFlags) {
   for (const char* key : {"hide_drop_shadow", "show_assessment_preview_close_icon"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(key) + " = " + c.value.dump());
-      const ColorTheme theme = build(Json{{key, c.value}});
+      const ColorTheme theme = colorThemeOf(Json{{key, c.value}});
       const bool actual = std::string(key) == "hide_drop_shadow"
                               ? theme.hideDropShadow()
                               : theme.showAssessmentPreviewCloseIcon();
@@ -144,7 +144,7 @@ TEST(BuildColorTheme, MalformedValueFallsBackForThatKeyOnly) {
                                        Json::object(), Json::array(),        Json("#FF FF")};
   for (const Json& bad : badValues) {
     SCOPED_TRACE(bad.dump());
-    const ColorTheme theme = build(Json{{"kest_beige", bad},
+    const ColorTheme theme = colorThemeOf(Json{{"kest_beige", bad},
                                         {"kest_navy", "#000000"},
                                         {"assessments", bad},
                                         {"hide_drop_shadow", true},
@@ -159,7 +159,7 @@ TEST(BuildColorTheme, MalformedValueFallsBackForThatKeyOnly) {
 }
 
 TEST(BuildColorTheme, MalformedLightFallsBackToTheFinalBase) {
-  const ColorTheme theme = build(Json{{"assessments", "#000000"}, {"assessments_light", 42}});
+  const ColorTheme theme = colorThemeOf(Json{{"assessments", "#000000"}, {"assessments_light", 42}});
   EXPECT_EQ(theme.assessments(), toMaterialColor(0xFF000000));
   EXPECT_EQ(theme.assessmentsLight(), ThemeColor::plain(0x1A000000));
 }
@@ -168,7 +168,7 @@ TEST(BuildColorTheme, NonBooleanFlagIsFalse) {
   for (const Json& bad : {Json("true"), Json(1), Json::object()}) {
     SCOPED_TRACE(bad.dump());
     const ColorTheme theme =
-        build(Json{{"hide_drop_shadow", bad}, {"show_assessment_preview_close_icon", true}});
+        colorThemeOf(Json{{"hide_drop_shadow", bad}, {"show_assessment_preview_close_icon", true}});
     EXPECT_FALSE(theme.hideDropShadow());
     EXPECT_TRUE(theme.showAssessmentPreviewCloseIcon());
   }
@@ -183,16 +183,16 @@ TEST(BuildColorTheme, EqualConfigurationsGiveEqualThemes) {
                           {"hide_drop_shadow", true},
                           {"assessments", "#112233"}};
   const std::hash<ColorTheme> hash;
-  EXPECT_EQ(build(colors), build(reordered));
-  EXPECT_EQ(hash(build(colors)), hash(build(reordered)));
+  EXPECT_EQ(colorThemeOf(colors), colorThemeOf(reordered));
+  EXPECT_EQ(hash(colorThemeOf(colors)), hash(colorThemeOf(reordered)));
   EXPECT_EQ(hash(ColorTheme{}), hash(buildColorTheme(nullptr)));
 
   Json changed = colors;
   changed["hide_drop_shadow"] = false;
-  EXPECT_NE(build(colors), build(changed));
+  EXPECT_NE(colorThemeOf(colors), colorThemeOf(changed));
   changed = colors;
   changed["slider_input_icon_color"] = "#445567";
-  EXPECT_NE(build(colors), build(changed));
+  EXPECT_NE(colorThemeOf(colors), colorThemeOf(changed));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ const std::vector<RoleCase>& roles() {
   return cases;
 }
 
-TextTheme build(const Json& textStyles) {
+TextTheme textThemeOf(const Json& textStyles) {
   return buildTextTheme(&textStyles);
 }
 
@@ -64,7 +64,7 @@ TEST(TextTheme, DefaultsUseTheBundledFont) {
 }
 
 TEST(TextTheme, RoleKeysAndLookups) {
-  const TextTheme theme = build(Json{{"title_small", {{"size", 30}}}});
+  const TextTheme theme = textThemeOf(Json{{"title_small", {{"size", 30}}}});
   for (const RoleCase& c : roles()) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(textRoleKey(c.role), c.key);
@@ -83,12 +83,12 @@ TEST(BuildTextTheme, MissingOrNonObjectStylesGiveTheDefaults) {
                                     Json(12)};
   for (const Json& styles : inputs) {
     SCOPED_TRACE(styles.dump());
-    EXPECT_EQ(build(styles), TextTheme{});
+    EXPECT_EQ(textThemeOf(styles), TextTheme{});
   }
 }
 
 TEST(BuildTextTheme, HostStyleReplacesTheRoleDefaultEntirely) {
-  const TextTheme theme = build(Json{{"label_small", {{"size", 11}, {"weight", 700}}},
+  const TextTheme theme = textThemeOf(Json{{"label_small", {{"size", 11}, {"weight", 700}}},
                                      {"body_large", nullptr},
                                      {"unknown_role", {{"size", 99}}}});
   EXPECT_EQ(theme.labelSmall(), TextStyle(std::nullopt, 700, 11.0));
@@ -100,7 +100,7 @@ TEST(BuildTextTheme, HostStyleReplacesTheRoleDefaultEntirely) {
 }
 
 TEST(BuildTextTheme, MalformedEntryFallsBackForThatRoleOnly) {
-  const TextTheme theme = build(Json{{"display_large", "big"},
+  const TextTheme theme = textThemeOf(Json{{"display_large", "big"},
                                      {"title_large", {{"size", 14.5}}},
                                      {"title_medium", {{"font", "Volte"}, {"weight", "bold"}}},
                                      {"body_large", {{"size", 20}}},
@@ -117,13 +117,13 @@ TEST(BuildTextTheme, EqualConfigurationsGiveEqualThemes) {
   const Json styles = {{"label_small", {{"size", 11}}}, {"body_medium", {{"font", "Inter"}}}};
   const Json reordered = {{"body_medium", {{"font", "Inter"}}}, {"label_small", {{"size", 11}}}};
   const std::hash<TextTheme> hash;
-  EXPECT_EQ(build(styles), build(reordered));
-  EXPECT_EQ(hash(build(styles)), hash(build(reordered)));
+  EXPECT_EQ(textThemeOf(styles), textThemeOf(reordered));
+  EXPECT_EQ(hash(textThemeOf(styles)), hash(textThemeOf(reordered)));
   EXPECT_EQ(hash(TextTheme{}), hash(buildTextTheme(nullptr)));
 
   Json changed = styles;
   changed["label_small"]["size"] = 12;
-  EXPECT_NE(build(styles), build(changed));
+  EXPECT_NE(textThemeOf(styles), textThemeOf(changed));
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Item {
         RoundedButton {
             id: previous
             objectName: "previousButton"
+            Accessible.name: "Previous"
             x: controls.gap
             anchors.verticalCenter: parent.verticalCenter
             size: 48
@@ -56,6 +57,7 @@ Item {
         RoundedButton {
             id: play
             objectName: "playButton"
+            Accessible.name: controls.isPlaying ? "Pause" : "Play"
             x: 2 * controls.gap + previous.width
             size: 96
             padding: 24
@@ -67,6 +69,7 @@ Item {
         RoundedButton {
             id: next
             objectName: "nextButton"
+            Accessible.name: "Next"
             x: 3 * controls.gap + previous.width + play.width
             anchors.verticalCenter: parent.verticalCenter
             size: 48

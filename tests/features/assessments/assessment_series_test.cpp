@@ -15,7 +15,7 @@ using features::assessments::AssessmentSeriesState;
 using features::assessments::AssessmentSeriesUnavailable;
 using features::assessments::assessmentSeriesProvider;
 using features::assessments::FormSubmissionStatus;
-using Answers = std::map<std::string, std::string>;
+using SeriesAnswers = std::map<std::string, std::string>;
 
 class SeriesTest : public AssessmentsBackendTest {
  protected:
@@ -69,7 +69,7 @@ TEST_F(SeriesTest, MovingBackAndForthWithAnswers) {
     const char* script;
     int number;
     std::string shown;
-    Answers answers;
+    SeriesAnswers answers;
   };
   const std::vector<Case> cases = {
       {"back discards the answer of the question left", "a:3 n a:1 p", 1, "3", {{"11", "3"}}},
@@ -134,7 +134,7 @@ TEST_F(SeriesTest, AFailedSubmissionKeepsTheAnswersForAnotherTry) {
   series()->proceed();
   ASSERT_TRUE(waitUntil([&] { return state().status == FormSubmissionStatus::failure; }));
   EXPECT_TRUE(state().isValid());
-  EXPECT_EQ(state().answers, (Answers{{"11", "3"}, {"12", "1"}, {"13", "2"}}));
+  EXPECT_EQ(state().answers, (SeriesAnswers{{"11", "3"}, {"12", "1"}, {"13", "2"}}));
   EXPECT_EQ(state().currentNumberQuestion, 3);
   EXPECT_EQ(usage().assessmentsSubmitted, 0);
   drainEvents();

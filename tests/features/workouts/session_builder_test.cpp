@@ -187,6 +187,7 @@ TEST_F(SessionBuilderTest, TogglingWhileFirstLoadingDoesNothingAndAfterFailureRa
       std::make_exception_ptr(std::runtime_error("Exception: Error fetchEquipment")));
   controller->setState(failed);
   EXPECT_THROW(controller->toggleAnswer(firstTime, false), std::runtime_error);
+  fresh.repository->attributesGate->open();  // lets the first load finish rather than leak
 }
 
 }  // namespace

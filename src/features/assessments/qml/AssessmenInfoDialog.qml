@@ -88,6 +88,7 @@ Popup {
 
         RoundedButton {
             objectName: "infoSheetClose"
+            Accessible.name: "Close"
             anchors.right: parent.right
             anchors.rightMargin: 32
             y: -16 - height / 2

@@ -52,6 +52,7 @@ KestScaffold {
 
             RoundedButton {
                 objectName: "infoButton"
+                Accessible.name: "Information"
                 anchors.right: parent.right
                 asset: "icon_info.svg"
                 foregroundColor: Kest.look.colors.iconsColor

@@ -17,6 +17,7 @@ RoundedContainer {
     color: Kest.look.colors.kestBeige
     radius: Corners.medium
     tappable: true
+    Accessible.name: row.title
 
     Row {
         id: content

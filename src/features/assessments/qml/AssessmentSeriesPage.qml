@@ -37,6 +37,7 @@ Item {
 
                     RoundedButton {
                         objectName: "seriesBack"
+                        Accessible.name: "Back"
                         asset: "icon_arrow_back.svg"
                         foregroundColor: Kest.look.colors.iconsColor
                         hideShadow: Kest.look.colors.hideDropShadow
@@ -56,6 +57,7 @@ Item {
 
                     RoundedButton {
                         objectName: "seriesClose"
+                        Accessible.name: "Close"
                         anchors.right: parent.right
                         asset: "icon_close.svg"
                         foregroundColor: Kest.look.colors.iconsColor

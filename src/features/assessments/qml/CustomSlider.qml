@@ -20,6 +20,11 @@ Slider {
     signal dragging(real position)
     signal dragCompleted(real position)
 
+    Accessible.role: Accessible.Slider
+    Accessible.name: "Answer"
+    Accessible.onIncreaseAction: { slider.increase(); slider.dragCompleted(slider.value) }
+    Accessible.onDecreaseAction: { slider.decrease(); slider.dragCompleted(slider.value) }
+
     from: min
     to: max
     value: values.length > 0 ? values[0] : min

@@ -30,6 +30,7 @@ KestExpansionPanelList {
             required property var modelData
 
             objectName: "dropDownOption"
+            Accessible.name: modelData.description
             value: modelData.id
             canTapOnHeader: modelData.value !== list.selectedValue
             backgroundColor: Kest.look.colors.assessmentsLight

@@ -53,6 +53,11 @@ Column {
                 readonly property bool chosen: modelData.value === choices.chosenValue
 
                 objectName: "choice"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData.description
+                Accessible.checkable: true
+                Accessible.checked: option.chosen
+                Accessible.onPressAction: surface.tapped()
                 width: (choices.width - (choices.columns - 1) * 8) / choices.columns
                 height: 80
 
@@ -75,6 +80,7 @@ Column {
                 }
 
                 TapSurface {
+                    id: surface
                     anchors.fill: parent
                     radius: Corners.small
                     onTapped: {

@@ -13,6 +13,7 @@ RoundedContainer {
     implicitHeight: Math.max(circle.height, texts.height) + 32
     radius: Corners.medium
     tappable: true
+    Accessible.name: tile.title
 
     Shadow {
         anchors.fill: circle

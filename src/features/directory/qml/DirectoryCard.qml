@@ -11,6 +11,9 @@ Item {
 
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: card.tapped()
+
     implicitWidth: 260
     implicitHeight: 220
 

@@ -36,6 +36,7 @@ Rectangle {
 
             DirectoryCard {
                 objectName: "assessmentsCard"
+                Accessible.name: "Assessments"
                 anchors.horizontalCenter: parent.horizontalCenter
                 picture: "assessments_thumbnail.png"
                 highlightColor: Kest.look.colors.assessments
@@ -59,6 +60,7 @@ Rectangle {
 
             DirectoryCard {
                 objectName: "prescriptionsCard"
+                Accessible.name: "Prescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 picture: "prescriptions_thumbnail.png"
                 highlightColor: Kest.look.colors.prescriptions

@@ -97,7 +97,14 @@ StackScaffold {
                 }
 
                 Row {
+                    id: seeAllButton
+
+                    function toggle() { screen.seeAll = !screen.seeAll; Kest.invoke("healthScore.setList", [screen.seeAll]) }
+
                     objectName: "seeAllButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: screen.seeAll ? "SEE LESS" : "SEE ALL"
+                    Accessible.onPressAction: seeAllButton.toggle()
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 95
@@ -118,7 +125,7 @@ StackScaffold {
                     }
 
                     TapHandler {
-                        onTapped: { screen.seeAll = !screen.seeAll; Kest.invoke("healthScore.setList", [screen.seeAll]) }
+                        onTapped: seeAllButton.toggle()
                     }
                 }
             }

@@ -20,6 +20,7 @@ Column {
         width: 150
         height: 150
         tappable: true
+        Accessible.name: item.title
         onTapped: item.tap()
 
         Item {

@@ -81,12 +81,14 @@ KestScaffold {
 
             RoundedButton {
                 objectName: "soundButton"
+                Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
                 onTapped: soundSettings.openSettings()
             }
             RoundedButton {
                 objectName: "formTipsButton"
+                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips"
                 asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
                 onTapped: session.player.toggleFormTips()

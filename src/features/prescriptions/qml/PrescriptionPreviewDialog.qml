@@ -56,6 +56,7 @@ Popup {
 
                 RoundedButton {
                     objectName: "previewBackButton"
+                    Accessible.name: "Back"
                     anchors.verticalCenter: parent.verticalCenter
                     asset: "icon_arrow_back.svg"
                     hideShadow: Kest.look.colors.hideDropShadow
@@ -97,6 +98,7 @@ Popup {
 
                 RoundedButton {
                     objectName: "previewNextButton"
+                    Accessible.name: "Next"
                     anchors.verticalCenter: parent.verticalCenter
                     asset: "icon_arrow_next.svg"
                     hideShadow: Kest.look.colors.hideDropShadow

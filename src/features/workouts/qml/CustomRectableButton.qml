@@ -13,6 +13,12 @@ Item {
 
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.checkable: true
+    Accessible.checked: button.selected
+    Accessible.onPressAction: button.tapped()
+
     width: buttonSize.width
     height: buttonSize.height
 

@@ -47,6 +47,9 @@ RoundedContainer {
 
         Item {
             objectName: "exerciseInfoButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Information"
+            Accessible.onPressAction: item.pressed()
             width: 48
             height: 48
             anchors.verticalCenter: parent.verticalCenter

@@ -16,6 +16,7 @@ ExpandedTile {
                                      : Qt.size(75, 75)
 
     objectName: "question-" + question.id
+    Accessible.name: question.type
 
     title: Row {
         spacing: 12

@@ -17,6 +17,7 @@ Row {
 
     RoundedButton {
         objectName: "stepBackButton"
+        Accessible.name: "Back"
         anchors.verticalCenter: parent.verticalCenter
         asset: "icon_arrow_back.svg"
         onTapped: header.back()
@@ -47,6 +48,7 @@ Row {
 
     RoundedButton {
         objectName: "stepForwardButton"
+        Accessible.name: "Next"
         anchors.verticalCenter: parent.verticalCenter
         asset: "icon_arrow_next.svg"
         onTapped: header.forward()

@@ -11,6 +11,7 @@ RoundedContainer {
 
     objectName: "workout-" + workoutTemplate.id
     tappable: true
+    Accessible.name: workoutTemplate.name
     onTapped: {
         Kest.invoke("workouts.selectTemplate", [workoutTemplate.id])
         Kest.navigator.push("buildr-session-loading")

@@ -32,6 +32,7 @@ Rectangle {
 
             RoundedButton {
                 objectName: "completeCloseButton"
+                Accessible.name: "Close"
                 anchors.right: parent.right
                 asset: "icon_close.svg"
                 foregroundColor: Kest.look.colors.iconsColor

@@ -30,6 +30,7 @@ KestScaffold {
 
         RoundedButton {
             objectName: "exerciseBackButton"
+            Accessible.name: "Back"
             anchors.verticalCenter: parent.verticalCenter
             asset: "icon_arrow_back.svg"
             foregroundColor: Kest.look.colors.iconsColor
@@ -51,6 +52,7 @@ KestScaffold {
 
             RoundedButton {
                 objectName: "soundButton"
+                Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 foregroundColor: Kest.look.colors.iconsColor
                 onTapped: soundSettings.openSettings()
@@ -58,6 +60,7 @@ KestScaffold {
 
             RoundedButton {
                 objectName: "cueButton"
+                Accessible.name: screen.tipsShown ? "Timer" : "Form tips"
                 asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg"
                 foregroundColor: Kest.look.colors.iconsColor
                 onTapped: screen.player.toggleFormTips()

@@ -1,0 +1,224 @@
+// Page transitions: for every page a person opens with a tap, the time from the tap (a
+// synthesized press and release on the control that leads there, QTest::mouseClick) to the first
+// swapped frame that draws the pushed page (the first frame of the page stack's push
+// transition), repeated; against the baseline of a QQuickView whose StackView pushes a plain
+// Rectangle page, by its URL, when a button is tapped the same way. Each route is opened from the
+// page that leads to it, in the demo host against the demo backend; between repetitions the page
+// stack goes back to that page and comes to rest.
+//
+//   page_transitions --backend http://127.0.0.1:PORT [--repeats 10]
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "demo_host.h"
+#include "frame_probe.h"
+#include "module_probe.h"
+#include "process_probe.h"
+#include "quick_items.h"
+#include "stats.h"
+#include "ui_driver.h"
+
+namespace {
+
+constexpr int kFrameTimeoutMs = 10'000;
+constexpr int kReadyTimeoutMs = 15'000;
+constexpr double kTargetMs = 33;
+
+// A control tapped by its shown text or by its objectName.
+struct Tap {
+  QString text;
+  QString object;
+
+  bool on(kest::demo::UiDriver& driver) const {
+    return object.isEmpty() ? driver.tapText(text) : driver.tapObject(object);
+  }
+  [[nodiscard]] QString name() const { return object.isEmpty() ? '"' + text + '"' : object; }
+};
+
+// A step that brings the host to the page the measured tap is made on.
+struct LeadIn {
+  Tap tap;
+  QString readyText;  // shown once the page reached is ready
+};
+
+struct Transition {
+  const char* route;
+  const char* from;
+  std::string startingPage;
+  std::string extraConfiguration;
+  QString originReadyText;  // the page the tap is made on shows it once loaded
+  std::vector<LeadIn> leadIn;
+  Tap tap;
+  QString pushedReadyText;  // awaited after each measured tap, before going back; may be empty
+};
+
+const std::string kWorkoutCategories =
+    R"("workout_categories": [{"name": "Morning Routines", "tags": ["morning"]}])";
+
+const std::vector<Transition> kTransitions = {
+    {"assessments", "dashboard", "movement-health-dashboard", "", "Assessments", {},
+     {"Assessments", ""}, "Quick Checks"},
+    {"prescriptions", "dashboard", "movement-health-dashboard", "", "Prescriptions", {},
+     {"Prescriptions", ""}, "Cat-Cow"},
+    {"workout", "dashboard", "movement-health-dashboard", "", "Session Builder", {},
+     {"Session Builder", ""}, "BUILD SESSION"},
+    {"minis", "dashboard", "movement-health-dashboard", kWorkoutCategories, "Your Sessions", {},
+     {"Your Sessions", ""}, "Morning Mobility Flow"},
+    {"health-score", "dashboard", "movement-health-dashboard", "", "kest Health Score", {},
+     {"kest Health Score", ""}, ""},
+    {"assessment", "assessments", "assessments", "", "Quick Checks", {}, {"Toe Touch", ""},
+     ""},
+    {"assessment-series", "assessments", "assessments", "", "Quick Checks", {},
+     {"Lower Body Mobility", ""}, ""},
+    {"prescription", "prescriptions", "prescriptions", "", "Cat-Cow", {},
+     {"", "prescribedExercise201"}, ""},
+    {"relief-flow", "relief", "relief", R"("reliefId": 1)", "GET STARTED", {},
+     {"GET STARTED", ""}, ""},
+    {"buildr-session-loading", "minis", "minis", kWorkoutCategories, "Morning Mobility Flow", {},
+     {"", "workout-401"}, "Get Started"},
+    {"workout-session-screen", "buildr-session-overview", "minis", kWorkoutCategories,
+     "Morning Mobility Flow", {{{"", "workout-401"}, "Get Started"}}, {"", "getStartedButton"},
+     ""},
+};
+
+QQuickItem* currentPage(QQuickItem& stack) {
+  return stack.property("currentItem").value<QQuickItem*>();
+}
+
+// Taps, then waits for the first swapped frame drawing a new page above the current depth.
+// Returns the milliseconds from just before the tap to that frame's swap, or -1.
+double tapToPageFrame(QQuickWindow& window, QQuickItem& stack, const std::function<bool()>& tap) {
+  QQuickItem* before = currentPage(stack);
+  const int depthBefore = stack.property("depth").toInt();
+  kest::bench::FrameProbe probe(window, [&stack, before, depthBefore] {
+    QQuickItem* page = currentPage(stack);
+    return page && page != before && stack.property("depth").toInt() > depthBefore;
+  });
+  double frameAt = -1;
+  QObject::connect(&probe, &kest::bench::FrameProbe::pageFrame, &probe,
+                   [&frameAt](double ms) { frameAt = ms; });
+  const double tapAt = kest::bench::msSinceLaunch();
+  if (!tap()) return -1;
+  if (!kest::bench::waitUntil([&frameAt] { return frameAt >= 0; }, kFrameTimeoutMs)) return -1;
+  return frameAt - tapAt;
+}
+
+std::vector<double> baselineSamples(int repeats) {
+  QQuickView view;
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.resize(390, 844);
+  view.setSource(QUrl(QStringLiteral("qrc:/Bench/Transitions/TransitionBaseline.qml")));
+  view.show();
+  std::vector<double> samples;
+  if (!QTest::qWaitForWindowExposed(&view)) return samples;
+  QQuickItem* stack = kest::bench::findNamed(view.contentItem(), "pageStack");
+  kest::demo::UiDriver driver(view);
+  for (int i = 0; i < repeats; ++i) {
+    kest::bench::waitForRest(*stack);
+    const double ms =
+        tapToPageFrame(view, *stack, [&driver] { return driver.tapObject("pushButton"); });
+    if (ms < 0) break;
+    samples.push_back(ms);
+    kest::bench::waitForRest(*stack);
+    QMetaObject::invokeMethod(view.rootObject(), "back");
+  }
+  return samples;
+}
+
+// Opens the origin page in a fresh host and measures `repeats` taps; empty with a message when a
+// step fails.
+std::vector<double> moduleSamples(const Transition& t, const QString& backend, int repeats) {
+  std::ostringstream hostOutput;
+  kest::demo::DemoHost host(hostOutput);
+  std::vector<double> samples;
+  const auto fail = [&](const char* what) {
+    std::printf("error %s: %s\n", t.route, what);
+    return std::vector<double>{};
+  };
+  if (!host.configure(kest::bench::moduleConfiguration(backend, t.startingPage,
+                                                       t.extraConfiguration)))
+    return fail(hostOutput.str().c_str());
+  QQuickWindow& window = host.view().window();
+  host.view().show();
+  kest::demo::UiDriver driver(window);
+  QQuickItem* stack = kest::bench::findNamed(window.contentItem(), "pageStack");
+  if (!QTest::qWaitForWindowExposed(&window) || !stack) return fail("no window");
+  if (!driver.waitForText(t.originReadyText, kReadyTimeoutMs)) return fail("origin not ready");
+  for (const LeadIn& step : t.leadIn) {
+    if (!step.tap.on(driver) || !driver.waitForText(step.readyText, kReadyTimeoutMs))
+      return fail("lead-in failed");
+  }
+  const QString origin = host.view().navigator().currentRoute();
+  for (int i = 0; i < repeats; ++i) {
+    kest::bench::waitForRest(*stack);
+    const double ms = tapToPageFrame(window, *stack, [&] { return t.tap.on(driver); });
+    if (ms < 0) return fail(("no frame after tapping " + t.tap.name()).toUtf8().constData());
+    samples.push_back(ms);
+    if (!t.pushedReadyText.isEmpty() && !driver.waitForText(t.pushedReadyText, kReadyTimeoutMs))
+      return fail("pushed page not ready");
+    kest::bench::waitForRest(*stack);
+    host.view().navigator().popUntil(origin);
+  }
+  host.exit();
+  return samples;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kest::bench::markMainEntered();
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString backend = kest::bench::backendArgument(args);
+  int repeats = 10;
+  if (const auto at = args.indexOf("--repeats"); at >= 0 && at + 1 < args.size())
+    repeats = std::max(1, args[at + 1].toInt());
+  if (backend.isEmpty()) {
+    std::fprintf(stderr, "usage: page_transitions --backend URL [--repeats N]\n");
+    return 2;
+  }
+
+  const std::vector<double> baseline = baselineSamples(repeats);
+  if (baseline.empty()) {
+    std::printf("error the baseline did not push its page\n");
+    return 1;
+  }
+  const double baseMedian = kest::bench::median(baseline);
+  std::printf(
+      "\nPage transitions: ms from a synthesized tap to the first swapped frame drawing the pushed\n"
+      "page, %d taps per route; ratio = median / the baseline's median.\n\n", repeats);
+  std::printf("| route | from | tap | median | worst | ratio |\n|---|---|---|---|---|---|\n");
+  std::printf("| plain page (baseline) | StackView start page | pushButton | %.1f | %.1f | 1.00 |\n",
+              baseMedian, kest::bench::worst(baseline));
+
+  int within = 0, measured = 0;
+  const char* slowest = "";
+  double slowestMedian = 0;
+  for (const Transition& t : kTransitions) {
+    const std::vector<double> samples = moduleSamples(t, backend, repeats);
+    if (samples.empty()) continue;
+    const double median = kest::bench::median(samples);
+    std::printf("| %s | %s | %s | %.1f | %.1f | %.2f |\n", t.route, t.from,
+                t.tap.name().toUtf8().constData(), median, kest::bench::worst(samples),
+                median / baseMedian);
+    std::fflush(stdout);
+    ++measured;
+    if (median <= kTargetMs) ++within;
+    if (median > slowestMedian) {
+      slowestMedian = median;
+      slowest = t.route;
+    }
+  }
+  std::printf(
+      "summary|page transitions, tap to page frame (median per route)|%d of %zu routes within "
+      "%.0f ms; slowest %s %.1f ms (baseline %.1f ms)|<= %.0f ms|%s\n",
+      within, kTransitions.size(), kTargetMs, slowest, slowestMedian, baseMedian, kTargetMs,
+      within == static_cast<int>(kTransitions.size()) ? "met" : "MISSED");
+  return measured == static_cast<int>(kTransitions.size()) ? 0 : 1;
+}

@@ -1,0 +1,48 @@
+#include "quick_items.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+
+namespace kest::bench {
+namespace {
+
+constexpr int kRestTimeoutMs = 10'000;
+constexpr int kRestPauseMs = 300;
+
+}  // namespace
+
+QQuickItem* findNamed(QQuickItem* root, const QString& name) {
+  if (!root) return nullptr;
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findNamed(child, name)) return found;
+  return nullptr;
+}
+
+QList<QQuickItem*> findAllNamed(QQuickItem* root, const QString& prefix) {
+  QList<QQuickItem*> found;
+  if (!root) return found;
+  if (root->objectName().startsWith(prefix)) found << root;
+  for (QQuickItem* child : root->childItems()) found << findAllNamed(child, prefix);
+  return found;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+bool waitForRest(QQuickItem& stack) {
+  if (!waitUntil([&stack] { return !stack.property("busy").toBool(); }, kRestTimeoutMs))
+    return false;
+  QTest::qWait(kRestPauseMs);
+  return true;
+}
+
+}  // namespace kest::bench

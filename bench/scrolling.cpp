@@ -1,0 +1,255 @@
+// Scrolling: frame times while flinging through the demo user's assessment list made 1,000 rows
+// long and a prescription list of 50 body segments, each against a plain ListView of as many
+// rectangles of the same row height (the list's content height over its rows) flung the same way:
+// Flickable.flick() at the same maximum velocity, again each time the list comes to rest, from
+// the top to the end and back. The long lists come from a backend server started in this process
+// on fixtures written to a temporary folder (the demo fixtures plus generated rows).
+//
+// Frame time: the interval between two swapped frames while the list moves. Delegates: items of
+// the row types present after the flings and not before (the module), or Component.onCompleted
+// of the ListView's delegate (the baseline), per row scrolled.
+//
+//   scrolling
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "backend/server.h"
+#include "demo_host.h"
+#include "module_probe.h"
+#include "process_probe.h"
+#include "quick_items.h"
+#include "scroll_data.h"
+#include "stats.h"
+#include "ui_driver.h"
+
+namespace {
+
+constexpr int kAssessmentRows = 1000;
+// The demo user's list without generated rows: two series and six quick checks.
+constexpr int kFixtureAssessmentRows = 8;
+constexpr int kSegments = 50;
+constexpr qreal kFlingVelocity = 8000;  // px/s, a fast fling on a phone
+constexpr int kMaxFlings = 500;
+constexpr int kReadyTimeoutMs = 30'000;
+constexpr double kTargetRatio = 1.5;
+constexpr double kTargetCreatedPerRow = 0.01;
+
+// Intervals between swapped frames while a fling runs.
+class FrameTimes {
+ public:
+  explicit FrameTimes(QQuickWindow& window) {
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &context_,
+        [this] {
+          const double now = kest::bench::msSinceLaunch();
+          std::lock_guard lock(mutex_);
+          if (running_ && last_ >= 0) intervals_.push_back(now - last_);
+          last_ = running_ ? now : -1;
+        },
+        Qt::DirectConnection);
+  }
+  void setRunning(bool running) {
+    std::lock_guard lock(mutex_);
+    running_ = running;
+    if (!running) last_ = -1;
+  }
+  std::vector<double> intervals() {
+    std::lock_guard lock(mutex_);
+    return intervals_;
+  }
+
+ private:
+  QObject context_;
+  std::mutex mutex_;
+  bool running_ = false;
+  double last_ = -1;
+  std::vector<double> intervals_;
+};
+
+// The vertical Flickable with the most content under `root`: the list itself.
+QQuickItem* longestFlickable(QQuickItem* root) {
+  QQuickItem* best = nullptr;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (item->inherits("QQuickFlickable") &&
+        (!best || item->property("contentHeight").toReal() > best->property("contentHeight").toReal()))
+      best = item;
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(root);
+  return best;
+}
+
+struct Fling {
+  std::vector<double> frameMs;
+  qreal distance = 0;  // px scrolled, both ways
+};
+
+// Flings to the end and back to the top, flinging again whenever the list comes to rest.
+Fling flingThrough(QQuickWindow& window, QQuickItem& list) {
+  list.setProperty("maximumFlickVelocity", kFlingVelocity);
+  FrameTimes frames(window);
+  Fling fling;
+  const auto flingUntil = [&](const char* endReached, qreal velocity) {
+    for (int i = 0; i < kMaxFlings && !list.property(endReached).toBool(); ++i) {
+      const qreal from = list.property("contentY").toReal();
+      frames.setRunning(true);
+      QMetaObject::invokeMethod(&list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
+      kest::bench::waitUntil([&] { return !list.property("moving").toBool(); }, kReadyTimeoutMs);
+      frames.setRunning(false);
+      fling.distance += std::abs(list.property("contentY").toReal() - from);
+    }
+  };
+  flingUntil("atYEnd", -kFlingVelocity);
+  flingUntil("atYBeginning", kFlingVelocity);
+  fling.frameMs = frames.intervals();
+  return fling;
+}
+
+struct Result {
+  int rows = 0;
+  qreal pitch = 0;
+  Fling fling;
+  int createdAtLoad = 0;
+  int createdFlinging = 0;
+  [[nodiscard]] double rowsScrolled() const { return fling.distance / pitch; }
+  [[nodiscard]] double createdPerRow() const { return createdFlinging / rowsScrolled(); }
+};
+
+struct ModuleList {
+  const char* name;
+  std::string startingPage;
+  QString readyText;
+  QString rowPrefix;                // the objectName of one row per list entry
+  QStringList delegatePrefixes;     // every delegate counted, rows included
+};
+
+QSet<QQuickItem*> delegates(QQuickItem* root, const QStringList& prefixes) {
+  QSet<QQuickItem*> found;
+  for (const QString& prefix : prefixes)
+    for (QQuickItem* item : kest::bench::findAllNamed(root, prefix)) found.insert(item);
+  return found;
+}
+
+bool measureModule(const ModuleList& list, const QString& backend, Result& result) {
+  std::ostringstream hostOutput;
+  kest::demo::DemoHost host(hostOutput);
+  if (!host.configure(kest::bench::moduleConfiguration(backend, list.startingPage))) return false;
+  QQuickWindow& window = host.view().window();
+  host.view().show();
+  if (!QTest::qWaitForWindowExposed(&window) ||
+      !kest::demo::UiDriver(window).waitForText(list.readyText, kReadyTimeoutMs))
+    return false;
+  QQuickItem* stack = kest::bench::findNamed(window.contentItem(), "pageStack");
+  kest::bench::waitForRest(*stack);
+  QQuickItem* flickable = longestFlickable(stack);
+  if (!flickable) return false;
+
+  const QSet<QQuickItem*> before = delegates(window.contentItem(), list.delegatePrefixes);
+  result.rows = static_cast<int>(kest::bench::findAllNamed(window.contentItem(), list.rowPrefix).size());
+  result.pitch = flickable->property("contentHeight").toReal() / result.rows;
+  result.createdAtLoad = static_cast<int>(before.size());
+  result.fling = flingThrough(window, *flickable);
+  for (QQuickItem* item : delegates(window.contentItem(), list.delegatePrefixes))
+    if (!before.contains(item)) ++result.createdFlinging;
+  host.exit();
+  return true;
+}
+
+Result measureBaseline(int rows, qreal pitch) {
+  QQuickView view;
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.resize(390, 844);
+  view.setSource(QUrl(QStringLiteral("qrc:/Bench/Scrolling/ScrollBaseline.qml")));
+  QObject* root = view.rootObject();
+  root->setProperty("rows", rows);
+  root->setProperty("rowHeight", pitch);
+  view.show();
+  Result result;
+  result.rows = rows;
+  result.pitch = pitch;
+  if (!QTest::qWaitForWindowExposed(&view)) return result;
+  QTest::qWait(300);
+  result.createdAtLoad = root->property("created").toInt();
+  result.fling = flingThrough(view, *longestFlickable(view.contentItem()));
+  result.createdFlinging = root->property("created").toInt() - result.createdAtLoad;
+  return result;
+}
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kest::bench::markMainEntered();
+  QGuiApplication app(argc, argv);
+  QTemporaryDir data;
+  if (!data.isValid() ||
+      !kest::bench::writeLongListFixtures(kest::backend::defaultDataDir(), data.path(),
+                                          kAssessmentRows - kFixtureAssessmentRows, kSegments)) {
+    std::printf("error could not write the long-list fixtures\n");
+    return 1;
+  }
+  kest::backend::ServerOptions options;
+  options.dataDir = data.path();
+  kest::backend::Server server(options);
+  server.listen(0);
+
+  const std::vector<ModuleList> lists = {
+      {"assessment list", "assessments", "Quick Checks", "assessmentRow", {"assessmentRow"}},
+      {"prescription list", "prescriptions", "SEGMENT 1", "segmentRow",
+       {"segmentRow", "prescribedExercise"}},
+  };
+  std::printf(
+      "\nScrolling: frame times (ms between swapped frames while moving) flinging at %.0f px/s to\n"
+      "the end and back; the baseline is a ListView of as many rectangles of the same row pitch.\n"
+      "Delegates: created at load, and created while flinging per row scrolled.\n\n",
+      kFlingVelocity);
+  std::printf(
+      "| list | rows | pitch px | rows scrolled | frames | p95 ms | median ms | p95 ratio | "
+      "delegates at load | created flinging | per row scrolled |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::vector<std::string> summary;
+  bool allMeasured = true;
+  for (const ModuleList& list : lists) {
+    Result module;
+    if (!measureModule(list, server.baseUrl(), module) || module.rows == 0) {
+      std::printf("error the %s did not load\n", list.name);
+      allMeasured = false;
+      continue;
+    }
+    const Result baseline = measureBaseline(module.rows, module.pitch);
+    const double p95 = kest::bench::percentile(module.fling.frameMs, 95);
+    const double baseP95 = kest::bench::percentile(baseline.fling.frameMs, 95);
+    for (const Result* r : {&baseline, static_cast<const Result*>(&module)}) {
+      std::printf("| %s%s | %d | %.1f | %.0f | %zu | %.2f | %.2f | %.2f | %d | %d | %.4f |\n",
+                  list.name, r == &baseline ? " baseline ListView" : "", r->rows, r->pitch,
+                  r->rowsScrolled(), r->fling.frameMs.size(),
+                  kest::bench::percentile(r->fling.frameMs, 95),
+                  kest::bench::median(r->fling.frameMs),
+                  kest::bench::percentile(r->fling.frameMs, 95) / baseP95, r->createdAtLoad,
+                  r->createdFlinging, r->createdPerRow());
+    }
+    std::fflush(stdout);
+    char line[512];
+    std::snprintf(line, sizeof line, "scrolling the %s, 95th percentile frame|%.2fx (%.2f ms vs %.2f ms)|<= %.1fx|%s",
+                  list.name, p95 / baseP95, p95, baseP95, kTargetRatio,
+                  verdict(p95 / baseP95 <= kTargetRatio));
+    summary.emplace_back(line);
+    std::snprintf(line, sizeof line,
+                  "delegates created per row scrolled, %s|%.4f (%d at load for %d rows)|< %.2f|%s",
+                  list.name, module.createdPerRow(), module.createdAtLoad, module.rows,
+                  kTargetCreatedPerRow, verdict(module.createdPerRow() < kTargetCreatedPerRow));
+    summary.emplace_back(line);
+  }
+  for (const std::string& line : summary) std::printf("summary|%s\n", line.c_str());
+  return allMeasured ? 0 : 1;
+}

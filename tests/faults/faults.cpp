@@ -1,0 +1,68 @@
+#include "faults.h"
+
+namespace kest::test {
+namespace {
+
+// A "result" that both envelopes accept, holding a list where single records and the relief
+// answer are objects, and, for the list readers, an element whose ids are strings and whose
+// lists are numbers.
+constexpr char kWrongTypes[] =
+    R"({"success": true, "result": [{"id": "1", "name": 2, "title": 3, "assessments": 4,)"
+    R"( "exercises": 5, "workout_blocks": "none", "movement_health_score": "high"}]})";
+
+// A reply long enough that half of it is a real part of a body.
+QByteArray paddedJson() {
+  return R"({"success": true, "result": [)" + QByteArray(2000, ' ') + "]}";
+}
+
+// 8 MB of JSON (thousands of times a real answer): a "result" that is one long string.
+QByteArray hugeJson() {
+  return R"({"success": true, "result": ")" + QByteArray(8 * 1024 * 1024, 'x') + "\"}";
+}
+
+ScriptedReply replyFor(Fault fault) {
+  switch (fault) {
+    case Fault::ResetMidBody:
+      return {.body = paddedJson(), .fault = ScriptedReply::Fault::ResetMidBody};
+    case Fault::Status500:
+      return jsonReply(R"({"success": false, "error": "internal failure"})", 500);
+    case Fault::Status404:
+      return jsonReply(R"({"success": false, "error": "not found"})", 404);
+    case Fault::InvalidJson:
+      return jsonReply(R"({"success": true, "result": [{"id": 1,)");
+    case Fault::WrongTypes:
+      return jsonReply(kWrongTypes);
+    case Fault::HugeBody:
+      return {.body = hugeJson()};
+    case Fault::Trickle:
+      return {.body = R"({"success": true, "result": []})",
+              .fault = ScriptedReply::Fault::Trickle};
+    case Fault::Refused:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* faultName(Fault fault) {
+  switch (fault) {
+    case Fault::Refused: return "refused";
+    case Fault::ResetMidBody: return "resetMidBody";
+    case Fault::Status500: return "status500";
+    case Fault::Status404: return "status404";
+    case Fault::InvalidJson: return "invalidJson";
+    case Fault::WrongTypes: return "wrongTypes";
+    case Fault::HugeBody: return "hugeBody";
+    case Fault::Trickle: return "trickle";
+  }
+  return "";
+}
+
+std::string serveFault(ScriptedHttpServer& server, Fault fault) {
+  if (fault == Fault::Refused) return ScriptedHttpServer::refusingBaseUrl();
+  server.answerAnyOther(replyFor(fault));
+  return server.baseUrl();
+}
+
+}  // namespace kest::test
