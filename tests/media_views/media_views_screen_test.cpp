@@ -114,6 +114,13 @@ TEST_F(MediaViews, PreviousTellsSingleFromDoubleTapsOnlyWhenDoubleTapsDoSomethin
     QQuickItem* page = item("controlsFixture");
     page->setProperty("hasDoubleTapPrevious", c.hasDoubleTap);
     tap(item("previousButton"), c.twice);
+    // A single tap is told once the double-tap interval has passed, later on a busy machine.
+    const auto told = [&] {
+      return page->property("previousTaps").toInt() == c.taps &&
+             page->property("previousDoubleTaps").toInt() == c.doubleTaps;
+    };
+    waitUntil(told, 5000);
+    QTest::qWait(qGuiApp->styleHints()->mouseDoubleClickInterval() + 100);
     EXPECT_EQ(page->property("previousTaps").toInt(), c.taps);
     EXPECT_EQ(page->property("previousDoubleTaps").toInt(), c.doubleTaps);
   }

@@ -76,8 +76,9 @@ TEST_F(ExpandableTest, PanelListReportsTheOpenPanelClosingFirst) {
     tapText(step.tap);
     EXPECT_EQ(page_->property("reports").toStringList(), step.reports);
   }
+  // B closes with an animation that a busy machine may not have finished yet.
+  EXPECT_TRUE(waitUntil([this] { return !shows("Content B"); }));
   EXPECT_TRUE(shows("Content A"));
-  EXPECT_FALSE(shows("Content B"));
   EXPECT_FALSE(shows("Content C"));
 }
 

@@ -3,11 +3,10 @@
 // module lifetime and failures, and a step overtaken by a restart.
 #include <gtest/gtest.h>
 
-#include <QCoroSignal>
-#include <QTimer>
 
 #include "features/relief/relief_flow_controller.h"
 #include "features/relief/relief_qml.h"
+#include "state/gate.h"
 #include "support/backend_fixture.h"
 
 namespace kest::test {
@@ -148,11 +147,11 @@ TEST_F(ReliefFlowTest, AFailedStepIsTheStateUntilTheNextStep) {
 struct HeldPost {
   Json body;
   api::HttpResponse response;
-  QTimer release;
+  Gate release;
 };
 
 QCoro::Task<api::HttpResponse> holdPost(std::shared_ptr<HeldPost> post) {
-  co_await qCoro(&post->release, &QTimer::timeout);
+  co_await post->release.wait();
   co_return api::HttpResponse(post->response);
 }
 
@@ -164,7 +163,6 @@ class HeldReliefTest : public ::testing::Test {
     operations.post = [held](QUrl, QByteArray body, api::Headers) {
       auto post = std::make_shared<HeldPost>();
       post->body = Json::parse(body.toStdString());
-      post->release.setSingleShot(true);
       held->push_back(post);
       return holdPost(post);
     };
@@ -175,7 +173,7 @@ class HeldReliefTest : public ::testing::Test {
     held.response.statusCode = 200;
     held.response.body = QByteArray::fromStdString(
         samples::plainBody(Json{{"node_id", nodeId}, {"page", page("Assessment", 12)}}));
-    held.release.start(0);
+    held.release.open();
     drainEvents();
   }
   [[nodiscard]] state::LoadState<api::ReliefResponse> flowState() {

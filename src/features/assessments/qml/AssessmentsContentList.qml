@@ -1,6 +1,10 @@
 // The loaded assessment list: title, counter, and one section per category (a heading when the
 // category has a name). A tap on a row counts a started assessment, whatever the row, then opens
 // its assessment or series.
+//
+// The sections are flattened into one entry per row, the first row of a category carrying its
+// heading (a named category without rows is an entry with a heading only), so that the list
+// creates rows as they scroll into view and reuses the ones leaving it.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -9,6 +13,16 @@ KestScaffold {
     id: page
 
     property var categories: []
+    readonly property var entries: {
+        let flat = []
+        for (const category of categories) {
+            const rows = category.assessmentInfos
+            if (rows.length === 0 && category.name !== "")
+                flat.push({ heading: category.name, row: null })
+            rows.forEach((row, i) => flat.push({ heading: i === 0 ? category.name : "", row: row }))
+        }
+        return flat
+    }
 
     function open(row) {
         Kest.invoke("assessments.countStarted")
@@ -23,68 +37,71 @@ KestScaffold {
     contentTopPadding: 72
     appBar: Component { Item { height: 35; CustomBackButton {} } }
 
-    Flickable {
+    ListView {
+        id: list
+
         objectName: "assessmentList"
         anchors.fill: parent
-        contentHeight: column.height + 24
+        spacing: 16
         boundsBehavior: Flickable.DragOverBounds
         clip: true
+        reuseItems: true
+        model: page.entries
 
-        Column {
-            id: column
+        header: Item {
+            width: list.width
+            height: titles.height + list.spacing
+
+            Column {
+                id: titles
+
+                x: 24
+                width: parent.width - 48
+                spacing: list.spacing
+
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "headline_large"
+                    color: Kest.look.colors.assessments
+                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
+                    styleColor: "#29000000"
+                    text: "Assessments"
+                }
+
+                AssessmentCounter { width: parent.width }
+            }
+        }
+
+        footer: Item { height: 24 }
+
+        delegate: Column {
+            id: entry
+
+            required property var modelData
 
             x: 24
-            width: parent.width - 48
-            spacing: 16
+            width: list.width - 48
+            spacing: list.spacing
 
             KestText {
+                objectName: "categoryHeading"
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                role: "headline_large"
+                visible: entry.modelData.heading !== ""
+                role: "title_large"
                 color: Kest.look.colors.assessments
-                style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
-                styleColor: "#29000000"
-                text: "Assessments"
+                text: Kest.toTitleCase(entry.modelData.heading)
             }
 
-            AssessmentCounter { width: parent.width }
-
-            Repeater {
-                model: page.categories
-
-                Column {
-                    id: section
-
-                    required property var modelData
-
-                    width: column.width
-                    spacing: 16
-
-                    KestText {
-                        objectName: "categoryHeading"
-                        width: parent.width
-                        visible: section.modelData.name !== ""
-                        role: "title_large"
-                        color: Kest.look.colors.assessments
-                        text: Kest.toTitleCase(section.modelData.name)
-                    }
-
-                    Repeater {
-                        model: section.modelData.assessmentInfos
-
-                        AssessmentListItemInfo {
-                            required property var modelData
-
-                            objectName: "assessmentRow"
-                            width: section.width
-                            title: modelData.name
-                            description: modelData.description
-                            imageUrl: modelData.thumbnailUrl
-                            isComplete: modelData.isComplete
-                            onTapped: page.open(modelData)
-                        }
-                    }
-                }
+            AssessmentListItemInfo {
+                objectName: "assessmentRow"
+                width: parent.width
+                visible: entry.modelData.row !== null
+                title: entry.modelData.row?.name ?? ""
+                description: entry.modelData.row?.description ?? ""
+                imageUrl: entry.modelData.row?.thumbnailUrl ?? ""
+                isComplete: entry.modelData.row?.isComplete ?? false
+                onTapped: page.open(entry.modelData.row)
             }
         }
     }

@@ -1,6 +1,7 @@
 // The prescriptions: a title and explanation, then one section per body segment with a row of
 // exercise cards that scrolls sideways. Each card opens its exercise at its position in the
-// whole list, counted across the segments in the order shown.
+// whole list, counted across the segments in the order shown. Sections are created as they
+// scroll into view and reused once they leave it.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -20,87 +21,100 @@ PrescriptionsFrame {
         return positions
     }
 
-    Flickable {
+    ListView {
+        id: segments
+
         anchors.fill: parent
-        contentHeight: Math.max(column.height + 24, height + 1)
+        spacing: 16
         boundsBehavior: Flickable.DragOverBounds
         clip: true
+        reuseItems: true
+        model: list.bodySegmentExercises
 
-        Column {
-            id: column
-
-            x: 24
-            width: parent.width - 48
-            spacing: 16
+        header: Item {
+            width: segments.width
+            height: intro.height + segments.spacing
 
             Column {
-                width: parent.width
-                spacing: 8
+                id: intro
 
-                KestText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    role: "headline_large"
-                    color: Kest.look.colors.prescriptions
-                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
-                    text: "Prescriptions"
-                }
-                KestText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    role: "body_medium"
-                    text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
-                }
-            }
-
-            Loader {
-                width: parent.width
-                active: list.bodySegmentExercises.length === 0
-                visible: active
-                sourceComponent: PrescriptionsEmptyList {}
-            }
-
-            Repeater {
-                model: list.bodySegmentExercises
+                x: 24
+                width: parent.width - 48
+                spacing: segments.spacing
 
                 Column {
-                    id: section
-
-                    required property var modelData
-                    required property int index
-                    readonly property int firstPosition: list.firstPositions[index]
-
-                    width: column.width
+                    width: parent.width
                     spacing: 8
 
                     KestText {
-                        role: "label_small"
-                        text: section.modelData.label.toUpperCase()
-                    }
-
-                    ListView {
-                        objectName: "segmentRow"
                         width: parent.width
-                        height: 200
-                        orientation: ListView.Horizontal
-                        spacing: 16
-                        clip: true
-                        model: section.modelData.prescribed_execises
-
-                        delegate: PrescribedExeciseItem {
-                            required property var modelData
-                            required property int index
-
-                            objectName: "prescribedExercise" + modelData.id
-                            title: modelData.name
-                            imageUrl: modelData.exercise_image
-                            onTap: Kest.navigator.push("prescription", {
-                                prescribedExerciseId: modelData.id,
-                                index: section.firstPosition + index
-                            })
-                        }
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "headline_large"
+                        color: Kest.look.colors.prescriptions
+                        style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
+                        styleColor: "#29000000"
+                        text: "Prescriptions"
                     }
+                    KestText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "body_medium"
+                        text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+                    }
+                }
+
+                Loader {
+                    width: parent.width
+                    active: list.bodySegmentExercises.length === 0
+                    visible: active
+                    sourceComponent: PrescriptionsEmptyList {}
+                }
+            }
+        }
+
+        footer: Item { height: 24 }
+
+        delegate: Column {
+            id: section
+
+            required property var modelData
+            required property int index
+            readonly property int firstPosition: list.firstPositions[index]
+
+            x: 24
+            width: segments.width - 48
+            spacing: 8
+
+            // A reused section shows another segment: its cards start from the first again.
+            ListView.onReused: cards.positionViewAtBeginning()
+
+            KestText {
+                role: "label_small"
+                text: section.modelData.label.toUpperCase()
+            }
+
+            ListView {
+                id: cards
+
+                objectName: "segmentRow"
+                width: parent.width
+                height: 200
+                orientation: ListView.Horizontal
+                spacing: 16
+                clip: true
+                model: section.modelData.prescribed_execises
+
+                delegate: PrescribedExeciseItem {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "prescribedExercise" + modelData.id
+                    title: modelData.name
+                    imageUrl: modelData.exercise_image
+                    onTap: Kest.navigator.push("prescription", {
+                        prescribedExerciseId: modelData.id,
+                        index: section.firstPosition + index
+                    })
                 }
             }
         }
