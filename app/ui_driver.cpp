@@ -37,13 +37,12 @@ void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
 
 std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
   std::vector<Shown> shown;
-  const QRectF windowRect(0, 0, window_.width(), window_.height());
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
     if (item->objectName() == QLatin1String("textShadow")) return;  // part of the text above it
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QString text = displayedText(item);
-    if (!text.isEmpty() && isShown(item, rect, windowRect)) shown.push_back({item, rect, text});
+    if (!text.isEmpty() && isShown(item, rect, windowRect())) shown.push_back({item, rect, text});
   });
   std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
     const qreal ay = std::round(a.rect.top()), by = std::round(b.rect.top());
@@ -61,23 +60,27 @@ std::vector<QString> UiDriver::visibleTexts() const {
 bool UiDriver::tapText(const QString& text) {
   for (const auto& s : shownTexts()) {
     if (s.text != text) continue;
-    tapAt(s.rect.center());
+    tapAt(s.rect.intersected(windowRect()).center());
     return true;
   }
   return false;
 }
 
 bool UiDriver::tapObject(const QString& name) {
-  const QRectF windowRect(0, 0, window_.width(), window_.height());
-  QQuickItem* found = nullptr;
+  QRectF target;
   collect(window_.contentItem(), [&](QQuickItem* item) {
-    if (found || item->objectName() != name) return;
+    if (!target.isEmpty() || item->objectName() != name) return;
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (isShown(item, rect, windowRect)) found = item;
+    if (isShown(item, rect, windowRect())) target = rect;
   });
-  if (!found) return false;
-  tapAt(found->mapToScene(QPointF(found->width() / 2, found->height() / 2)));
+  if (target.isEmpty()) return false;
+  tapAt(target.intersected(windowRect()).center());
   return true;
+}
+
+// A control partly out of the window is tapped in the middle of the part that shows.
+QRectF UiDriver::windowRect() const {
+  return {0, 0, qreal(window_.width()), qreal(window_.height())};
 }
 
 void UiDriver::tapAt(QPointF point) {

@@ -30,6 +30,7 @@ class UiDriver {
     QString text;
   };
   [[nodiscard]] std::vector<Shown> shownTexts() const;
+  [[nodiscard]] QRectF windowRect() const;
   void tapAt(QPointF point);
 
   QQuickWindow& window_;

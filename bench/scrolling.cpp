@@ -6,8 +6,8 @@
 // on fixtures written to a temporary folder (the demo fixtures plus generated rows).
 //
 // Frame time: the interval between two swapped frames while the list moves. Delegates: items of
-// the row types present after the flings and not before (the module), or Component.onCompleted
-// of the ListView's delegate (the baseline), per row scrolled.
+// the row types that appear while the list moves (the module, looked for once a frame), or
+// Component.onCompleted of the ListView's delegate (the baseline), per row scrolled.
 //
 //   scrolling
 #include <QGuiApplication>
@@ -128,16 +128,48 @@ struct ModuleList {
   const char* name;
   std::string startingPage;
   QString readyText;
-  QString rowPrefix;                // the objectName of one row per list entry
-  QStringList delegatePrefixes;     // every delegate counted, rows included
+  int rows;                      // entries of the list the backend serves
+  QStringList delegatePrefixes;  // the objectNames of every delegate counted, rows included
 };
 
-QSet<QQuickItem*> delegates(QQuickItem* root, const QStringList& prefixes) {
-  QSet<QQuickItem*> found;
-  for (const QString& prefix : prefixes)
-    for (QQuickItem* item : kest::bench::findAllNamed(root, prefix)) found.insert(item);
-  return found;
-}
+// Counts the delegates the list makes while it moves: once a frame it looks for items of the
+// delegates' names, and an item not seen before counts as created. A destroyed item is forgotten,
+// so a new one at the same address counts again.
+class DelegateCounter {
+ public:
+  DelegateCounter(QQuickWindow& window, QStringList prefixes)
+      : window_(window), prefixes_(std::move(prefixes)) {
+    for (QQuickItem* item : current()) track(item);
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &context_, [this] {
+      for (QQuickItem* item : current())
+        if (!seen_.contains(item)) {
+          track(item);
+          ++created_;
+        }
+    });
+  }
+  [[nodiscard]] int alive() const { return static_cast<int>(seen_.size()); }
+  [[nodiscard]] int created() const { return created_; }
+
+ private:
+  [[nodiscard]] std::vector<QQuickItem*> current() const {
+    std::vector<QQuickItem*> found;
+    for (const QString& prefix : prefixes_)
+      for (QQuickItem* item : kest::bench::findAllNamed(window_.contentItem(), prefix))
+        found.push_back(item);
+    return found;
+  }
+  void track(QQuickItem* item) {
+    seen_.insert(item);
+    QObject::connect(item, &QObject::destroyed, &context_, [this, item] { seen_.remove(item); });
+  }
+
+  QQuickWindow& window_;
+  QStringList prefixes_;
+  QObject context_;
+  QSet<QQuickItem*> seen_;
+  int created_ = 0;
+};
 
 bool measureModule(const ModuleList& list, const QString& backend, Result& result) {
   std::ostringstream hostOutput;
@@ -153,13 +185,12 @@ bool measureModule(const ModuleList& list, const QString& backend, Result& resul
   QQuickItem* flickable = longestFlickable(stack);
   if (!flickable) return false;
 
-  const QSet<QQuickItem*> before = delegates(window.contentItem(), list.delegatePrefixes);
-  result.rows = static_cast<int>(kest::bench::findAllNamed(window.contentItem(), list.rowPrefix).size());
+  result.rows = list.rows;
   result.pitch = flickable->property("contentHeight").toReal() / result.rows;
-  result.createdAtLoad = static_cast<int>(before.size());
+  DelegateCounter counter(window, list.delegatePrefixes);
+  result.createdAtLoad = counter.alive();
   result.fling = flingThrough(window, *flickable);
-  for (QQuickItem* item : delegates(window.contentItem(), list.delegatePrefixes))
-    if (!before.contains(item)) ++result.createdFlinging;
+  result.createdFlinging = counter.created();
   host.exit();
   return true;
 }
@@ -204,8 +235,8 @@ int main(int argc, char** argv) {
   server.listen(0);
 
   const std::vector<ModuleList> lists = {
-      {"assessment list", "assessments", "Quick Checks", "assessmentRow", {"assessmentRow"}},
-      {"prescription list", "prescriptions", "SEGMENT 1", "segmentRow",
+      {"assessment list", "assessments", "Quick Checks", kAssessmentRows, {"assessmentRow"}},
+      {"prescription list", "prescriptions", "SEGMENT 1", kSegments,
        {"segmentRow", "prescribedExercise"}},
   };
   std::printf(

@@ -81,8 +81,10 @@ class AssessmentsScreen : public ScreenTest {
   void scrollListToEnd() {
     QQuickItem* list = item("assessmentList");
     ASSERT_NE(list, nullptr);
-    list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() -
-                                                    list->height()));
+    // A list view with a header starts at originY, above 0.
+    list->setProperty("contentY", list->property("originY").toDouble() +
+                                      std::max(0.0, list->property("contentHeight").toDouble() -
+                                                        list->height()));
     settle();
   }
   void leaveModule() {
