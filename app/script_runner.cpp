@@ -23,13 +23,6 @@ std::pair<QString, int> textAndTimeout(const QString& rest) {
   return {rest, kDefaultWaitMs};
 }
 
-const QQuickItem* findByName(const QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (const QQuickItem* child : item->childItems())
-    if (const QQuickItem* found = findByName(child, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(DemoHost& host, std::ostream& out)
@@ -52,7 +45,7 @@ bool ScriptRunner::fail(const QString& reason) {
 void ScriptRunner::settle(int ms) {
   QTest::qWait(ms);
   // A page still sliding in or out would be caught half-way: wait for the stack to come to rest.
-  const QQuickItem* stack = findByName(host_.view().window().contentItem(), "pageStack");
+  const QQuickItem* stack = findNamed(host_.view().window().contentItem(), "pageStack");
   QDeadlineTimer deadline(kDefaultWaitMs);
   while (stack && stack->property("busy").toBool() && !deadline.hasExpired()) QTest::qWait(20);
 }

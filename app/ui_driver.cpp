@@ -35,6 +35,14 @@ void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
 
 }  // namespace
 
+QQuickItem* findNamed(QQuickItem* root, const QString& name) {
+  if (!root) return nullptr;
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findNamed(child, name)) return found;
+  return nullptr;
+}
+
 std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
   std::vector<Shown> shown;
   collect(window_.contentItem(), [&](QQuickItem* item) {

@@ -9,6 +9,9 @@
 
 namespace kest::demo {
 
+// The first item under `root` (itself included) whose objectName is `name`; null when none.
+[[nodiscard]] QQuickItem* findNamed(QQuickItem* root, const QString& name);
+
 class UiDriver {
  public:
   explicit UiDriver(QQuickWindow& window) : window_(window) {}

@@ -49,10 +49,8 @@ int main(int argc, char** argv) {
   kest::bench::markMainEntered();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  const QString backend = kest::bench::backendArgument(args);
-  int cycles = 20;
-  if (const auto at = args.indexOf("--cycles"); at >= 0 && at + 1 < args.size())
-    cycles = std::max(2, args[at + 1].toInt());
+  const QString backend = kest::bench::optionValue(args, "--backend");
+  const int cycles = kest::bench::countOption(args, "--cycles", 20, 2);
   if (backend.isEmpty()) {
     std::fprintf(stderr, "usage: module_cycles --backend URL [--cycles N]\n");
     return 2;

@@ -22,18 +22,13 @@ std::string assessmentListConfiguration(const QString& backend) {
 
 bool startPageShown(demo::DemoHost& host) {
   if (host.view().navigator().currentRoute() != QStringLiteral("assessments")) return false;
-  const QQuickItem* stack = findNamed(host.view().window().contentItem(), "pageStack");
+  const QQuickItem* stack = demo::findNamed(host.view().window().contentItem(), "pageStack");
   return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr;
 }
 
 bool listLoadedShown(demo::DemoHost& host) {
   const auto texts = demo::UiDriver(host.view().window()).visibleTexts();
   return std::find(texts.begin(), texts.end(), kListLoadedText) != texts.end();
-}
-
-QString backendArgument(const QStringList& arguments) {
-  const auto at = arguments.indexOf(QStringLiteral("--backend"));
-  return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
 }
 
 }  // namespace kest::bench

@@ -20,7 +20,5 @@ inline const QString kListLoadedText = QStringLiteral("Quick Checks");
 // The start page is on the stack and in the page stack's view.
 [[nodiscard]] bool startPageShown(demo::DemoHost& host);
 [[nodiscard]] bool listLoadedShown(demo::DemoHost& host);
-// "--backend URL" from the arguments; empty when missing.
-[[nodiscard]] QString backendArgument(const QStringList& arguments);
 
 }  // namespace kest::bench

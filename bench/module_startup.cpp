@@ -49,7 +49,7 @@ double roundTripMs(QNetworkAccessManager& network, const QString& backend) {
 int main(int argc, char** argv) {
   kest::bench::markMainEntered();
   QGuiApplication app(argc, argv);
-  const QString backend = kest::bench::backendArgument(app.arguments());
+  const QString backend = kest::bench::optionValue(app.arguments(), "--backend");
   if (backend.isEmpty()) {
     std::fprintf(stderr, "usage: module_startup --backend URL\n");
     return 2;

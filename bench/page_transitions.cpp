@@ -117,7 +117,7 @@ std::vector<double> baselineSamples(int repeats) {
   view.show();
   std::vector<double> samples;
   if (!QTest::qWaitForWindowExposed(&view)) return samples;
-  QQuickItem* stack = kest::bench::findNamed(view.contentItem(), "pageStack");
+  QQuickItem* stack = kest::demo::findNamed(view.contentItem(), "pageStack");
   kest::demo::UiDriver driver(view);
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(*stack);
@@ -147,7 +147,7 @@ std::vector<double> moduleSamples(const Transition& t, const QString& backend, i
   QQuickWindow& window = host.view().window();
   host.view().show();
   kest::demo::UiDriver driver(window);
-  QQuickItem* stack = kest::bench::findNamed(window.contentItem(), "pageStack");
+  QQuickItem* stack = kest::demo::findNamed(window.contentItem(), "pageStack");
   if (!QTest::qWaitForWindowExposed(&window) || !stack) return fail("no window");
   if (!driver.waitForText(t.originReadyText, kReadyTimeoutMs)) return fail("origin not ready");
   for (const LeadIn& step : t.leadIn) {
@@ -175,10 +175,8 @@ int main(int argc, char** argv) {
   kest::bench::markMainEntered();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  const QString backend = kest::bench::backendArgument(args);
-  int repeats = 10;
-  if (const auto at = args.indexOf("--repeats"); at >= 0 && at + 1 < args.size())
-    repeats = std::max(1, args[at + 1].toInt());
+  const QString backend = kest::bench::optionValue(args, "--backend");
+  const int repeats = kest::bench::countOption(args, "--repeats", 10, 1);
   if (backend.isEmpty()) {
     std::fprintf(stderr, "usage: page_transitions --backend URL [--repeats N]\n");
     return 2;

@@ -1,5 +1,6 @@
 #include "process_probe.h"
 
+#include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,16 @@ void reportMemory() {
   const Memory now = memory();
   report("rss-kb", now.residentKb);
   report("peak-kb", now.peakKb);
+}
+
+QString optionValue(const QStringList& arguments, const QString& name) {
+  const auto at = arguments.indexOf(name);
+  return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+int countOption(const QStringList& arguments, const QString& name, int fallback, int least) {
+  const QString value = optionValue(arguments, name);
+  return value.isEmpty() ? fallback : std::max(least, value.toInt());
 }
 
 }  // namespace kest::bench

@@ -2,6 +2,8 @@
 // memory, and "bench <key> <value>" lines for the launcher that runs it (startup_bench).
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <string>
 
 namespace kest::bench {
@@ -30,5 +32,11 @@ struct Memory {
 void report(const std::string& key, double value);
 // Reports "rss-kb" and "peak-kb".
 void reportMemory();
+
+// The word after `name` on the command line, or an empty string.
+[[nodiscard]] QString optionValue(const QStringList& arguments, const QString& name);
+// The number after `name`, at least `least`; `fallback` when the option is not given.
+[[nodiscard]] int countOption(const QStringList& arguments, const QString& name, int fallback,
+                              int least);
 
 }  // namespace kest::bench

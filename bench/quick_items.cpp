@@ -12,14 +12,6 @@ constexpr int kRestPauseMs = 300;
 
 }  // namespace
 
-QQuickItem* findNamed(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems())
-    if (QQuickItem* found = findNamed(child, name)) return found;
-  return nullptr;
-}
-
 QList<QQuickItem*> findAllNamed(QQuickItem* root, const QString& prefix) {
   QList<QQuickItem*> found;
   if (!root) return found;

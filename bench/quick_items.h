@@ -8,8 +8,6 @@
 
 namespace kest::bench {
 
-// The first item under `root` (itself included) whose objectName is `name`; null when none.
-[[nodiscard]] QQuickItem* findNamed(QQuickItem* root, const QString& name);
 // Every item under `root` (itself included) whose objectName starts with `prefix`.
 [[nodiscard]] QList<QQuickItem*> findAllNamed(QQuickItem* root, const QString& prefix);
 // Runs the event loop until `condition` holds; false after `timeoutMs`.

@@ -180,7 +180,7 @@ bool measureModule(const ModuleList& list, const QString& backend, Result& resul
   if (!QTest::qWaitForWindowExposed(&window) ||
       !kest::demo::UiDriver(window).waitForText(list.readyText, kReadyTimeoutMs))
     return false;
-  QQuickItem* stack = kest::bench::findNamed(window.contentItem(), "pageStack");
+  QQuickItem* stack = kest::demo::findNamed(window.contentItem(), "pageStack");
   kest::bench::waitForRest(*stack);
   QQuickItem* flickable = longestFlickable(stack);
   if (!flickable) return false;

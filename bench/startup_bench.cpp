@@ -104,12 +104,8 @@ void summary(const std::string& measure, const std::string& value, const std::st
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  QString backend;
-  int runs = 10;
-  if (const auto at = args.indexOf("--backend"); at >= 0 && at + 1 < args.size())
-    backend = args[at + 1];
-  if (const auto at = args.indexOf("--runs"); at >= 0 && at + 1 < args.size())
-    runs = std::max(1, args[at + 1].toInt());
+  const QString backend = kest::bench::optionValue(args, "--backend");
+  const int runs = kest::bench::countOption(args, "--runs", 10, 1);
   if (backend.isEmpty()) {
     std::fprintf(stderr, "usage: startup_bench --backend URL [--runs N]\n");
     return 2;

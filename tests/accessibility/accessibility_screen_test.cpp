@@ -28,7 +28,7 @@ class AccessibilityScreen : public ScreenTest {
   [[nodiscard]] bool dialogOpen() { return !navigator().openDialogs().empty(); }
   [[nodiscard]] bool waitForObject(const QString& name) {
     return waitUntil([&] {
-      QQuickItem* found = findItem(root(), name);
+      QQuickItem* found = findNamed(root(), name);
       return found && found->isVisible();
     }, 10000);
   }

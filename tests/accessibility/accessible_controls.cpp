@@ -50,13 +50,13 @@ void collect(QQuickItem* item, std::vector<ShownControl>& found) {
   for (QQuickItem* child : item->childItems()) collect(child, found);
 }
 
-QObject* findNamed(QQuickItem* item, const QString& name) {
+QObject* findByAccessibleName(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (QObject* accessible = accessibleOf(item);
       accessible && accessible->property("name").toString() == name)
     return accessible;
   for (QQuickItem* child : item->childItems())
-    if (QObject* found = findNamed(child, name)) return found;
+    if (QObject* found = findByAccessibleName(child, name)) return found;
   return nullptr;
 }
 
@@ -91,7 +91,7 @@ std::vector<ShownControl> shownControls(QQuickItem* root) {
 }
 
 QObject* findAccessible(QQuickItem* root, const QString& name) {
-  return root ? findNamed(root, name) : nullptr;
+  return root ? findByAccessibleName(root, name) : nullptr;
 }
 
 }  // namespace kest::test

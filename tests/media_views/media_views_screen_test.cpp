@@ -149,10 +149,10 @@ TEST_F(MediaViews, SheetsShowTheirOwnTextsAndFlipOnlyTheirOwnSet) {
 
   QQuickItem* workout = item("workoutSheet");
   QQuickItem* prescription = item("prescriptionSheet");
-  tap(findItem(workout, "formTipsSwitch"));
-  tap(findItem(prescription, "timingCuesSwitch"));
-  tap(findItem(prescription, "timingCuesSwitch"));
-  tap(findItem(prescription, "audioNameSwitch"));
+  tap(findNamed(workout, "formTipsSwitch"));
+  tap(findNamed(prescription, "timingCuesSwitch"));
+  tap(findNamed(prescription, "timingCuesSwitch"));
+  tap(findNamed(prescription, "audioNameSwitch"));
 
   const media::AudioSettings workoutSet = container().read(media::audioSettingsControllerProvider);
   const media::AudioSettings prescriptionSet =
@@ -160,8 +160,8 @@ TEST_F(MediaViews, SheetsShowTheirOwnTextsAndFlipOnlyTheirOwnSet) {
   EXPECT_EQ(workoutSet, (media::AudioSettings{.audioName = true, .timingCues = true, .formTips = false}));
   EXPECT_EQ(prescriptionSet,
             (media::AudioSettings{.audioName = false, .timingCues = true, .formTips = true}));
-  EXPECT_FALSE(findItem(workout, "formTipsSwitch")->property("value").toBool());
-  EXPECT_TRUE(findItem(prescription, "formTipsSwitch")->property("value").toBool());
+  EXPECT_FALSE(findNamed(workout, "formTipsSwitch")->property("value").toBool());
+  EXPECT_TRUE(findNamed(prescription, "formTipsSwitch")->property("value").toBool());
 
   tapText("CONFIRM");
   EXPECT_EQ(item("sheetsFixture")->property("prescriptionConfirms").toInt(), 1);

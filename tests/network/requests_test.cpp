@@ -178,7 +178,7 @@ TEST_F(SecondPlayTest, TheSameClipInANewPlayerDownloadsNothing) {
 
   relay().clear();
   openExercise();
-  ASSERT_TRUE(waitUntil([&] { return findItem(host().view().window().contentItem(),
+  ASSERT_TRUE(waitUntil([&] { return findNamed(host().view().window().contentItem(),
                                               "prescriptionContent") != nullptr; }));
   QTest::qWait(2000);  // time for a player to start streaming, were it to
   waitForQuiet();

@@ -27,7 +27,7 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
 
   QQuickItem* bar = item("appBar");
   QQuickItem* title = item("appBarTitle");
-  QQuickItem* shadow = findItem(item("raisedButton"), "buttonShadow");
+  QQuickItem* shadow = findNamed(item("raisedButton"), "buttonShadow");
   ASSERT_TRUE(bar && title && shadow);
   EXPECT_EQ(bar->property("color").value<QColor>(), c.barColor);
   EXPECT_EQ(title->property("color").value<QColor>(), c.titleColor);

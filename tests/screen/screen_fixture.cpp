@@ -40,7 +40,7 @@ void ScreenTest::startOver(const QString& route) {
 }
 
 void ScreenTest::settle() {
-  QQuickItem* stack = findItem(host_->view().window().contentItem(), "pageStack");
+  QQuickItem* stack = findNamed(host_->view().window().contentItem(), "pageStack");
   ASSERT_NE(stack, nullptr);
   ASSERT_TRUE(waitUntil([stack] { return !stack->property("busy").toBool(); }, 10000));
   drainEvents();
@@ -59,7 +59,8 @@ void ScreenTest::tapObject(const QString& objectName) {
 }
 
 bool ScreenTest::waitForText(const QString& text) {
-  return driver_->waitForText(text, 10000);
+  // Generous: the suite runs in a sanitizer build, often beside other work on a small machine.
+  return driver_->waitForText(text, 20000);
 }
 
 QStringList ScreenTest::visibleTexts() const {
@@ -69,7 +70,7 @@ QStringList ScreenTest::visibleTexts() const {
 }
 
 QQuickItem* ScreenTest::item(const QString& objectName) const {
-  QQuickItem* found = findItem(host_->view().window().contentItem(), objectName);
+  QQuickItem* found = findNamed(host_->view().window().contentItem(), objectName);
   EXPECT_NE(found, nullptr) << "no item " << objectName.toStdString();
   return found;
 }
@@ -87,12 +88,5 @@ QStringList ScreenTest::routes() const {
   return names;
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems())
-    if (QQuickItem* found = findItem(child, name)) return found;
-  return nullptr;
-}
 
 }  // namespace kest::test

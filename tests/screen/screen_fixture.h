@@ -55,7 +55,6 @@ class ScreenTest : public testing::Test {
   std::unique_ptr<demo::UiDriver> driver_;
 };
 
-// The first item under `root` (itself included) whose objectName is `name`.
-[[nodiscard]] QQuickItem* findItem(QQuickItem* root, const QString& name);
+using demo::findNamed;
 
 }  // namespace kest::test

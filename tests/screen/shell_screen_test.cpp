@@ -49,8 +49,8 @@ TEST_F(ScreenTest, MissingKeysPageShowsOnlyItsText) {
   configure(config(R"("startingPage": "assessment")"));
   ASSERT_TRUE(waitForText("apiKey & userId params are required"));
   EXPECT_EQ(visibleTexts(), QStringList{"apiKey & userId params are required"});
-  EXPECT_FALSE(findItem(host().view().window().contentItem(), "backButton"));
-  EXPECT_FALSE(findItem(host().view().window().contentItem(), "closeButton"));
+  EXPECT_FALSE(findNamed(host().view().window().contentItem(), "backButton"));
+  EXPECT_FALSE(findNamed(host().view().window().contentItem(), "closeButton"));
 }
 
 TEST_F(ScreenTest, NewPrimaryColourRestylesWithoutTouchingTheStack) {

@@ -214,7 +214,9 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
   EXPECT_GT(peak_.audioPlayers, first.audioPlayers);
   EXPECT_GT(peak_.countdownTimers, first.countdownTimers);
   EXPECT_GT(peak_.holders, first.holders);
-  if (rounds > warmup) EXPECT_LE(lastMemory.trimmedKb - warmMemory.trimmedKb, kGrowthLimitKb);
+  if (rounds > warmup) {
+    EXPECT_LE(lastMemory.trimmedKb - warmMemory.trimmedKb, kGrowthLimitKb);
+  }
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(AssessmentsScreen, AVideoOfTwelvePointEightSecondsGivesWholeSecondsUpToTw
   navigator().reset("test-video", {{"videoUrl", QUrl::fromLocalFile(KEST_TEST_CLIP).toString()}});
   settle();
   ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* slider = findItem(host().view().window().contentItem(), "answerSlider");
+    QQuickItem* slider = findNamed(host().view().window().contentItem(), "answerSlider");
     return slider && slider->isVisible();
   }, 15000)) << "the clip initialises";
   QQuickItem* slider = item("answerSlider");

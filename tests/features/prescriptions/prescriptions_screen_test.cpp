@@ -31,12 +31,12 @@ class PrescriptionsScreen : public ScreenTest {
                                       {"index", QVariant::fromValue(index)}});
     settle();
     ASSERT_TRUE(waitForText("PRESCRIPTION"));
-    ASSERT_TRUE(waitUntil([&] { return findItem(root(), "prescriptionContent") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return findNamed(root(), "prescriptionContent") != nullptr; }));
     settle();
   }
   [[nodiscard]] QVariantMap topArguments() { return navigator().pages().back().arguments; }
   [[nodiscard]] QQuickItem* root() { return host().view().window().contentItem(); }
-  [[nodiscard]] bool previewShown() { return findItem(root(), "prescriptionPreviewDialog"); }
+  [[nodiscard]] bool previewShown() { return findNamed(root(), "prescriptionPreviewDialog"); }
 
  private:
   backend::Server server_;
@@ -128,7 +128,7 @@ TEST_F(PrescriptionsScreen, AScreenWithACustomActionRunsItAndNeverPreviews) {
   navigator().push("custom-action");
   settle();
   ASSERT_TRUE(waitForText("Glute Bridge"));
-  ASSERT_TRUE(waitUntil([&] { return findItem(root(), "prescriptionContent") != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return findNamed(root(), "prescriptionContent") != nullptr; }));
   settle();
   tapObject("nextButton");
   EXPECT_EQ(item("customActionFixture")->property("actionRuns").toInt(), 1);
@@ -143,11 +143,11 @@ TEST_F(PrescriptionsScreen, BrowsePlayAndMoveToTheNextThroughThePreview) {
   openList();
   tapObject("prescribedExercise201");
   ASSERT_TRUE(waitForText("Cat-Cow"));
-  ASSERT_TRUE(waitUntil([&] { return findItem(root(), "prescriptionContent") != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return findNamed(root(), "prescriptionContent") != nullptr; }));
   // The count starts once the video is ready.
   ASSERT_TRUE(waitUntil(
       [&] {
-        QQuickItem* figure = findItem(root(), "timerFigure");
+        QQuickItem* figure = findNamed(root(), "timerFigure");
         return figure && figure->property("text").toString() != "1:00";
       },
       20000));

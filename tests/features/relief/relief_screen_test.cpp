@@ -100,7 +100,7 @@ TEST_F(ReliefDemo, WalksAFlowToItsConfirmation) {
 
   ASSERT_TRUE(waitForText("Cat-Cow"));
   ASSERT_TRUE(waitUntil([&] {
-    return findItem(host().view().window().contentItem(), "prescriptionContent") != nullptr;
+    return findNamed(host().view().window().contentItem(), "prescriptionContent") != nullptr;
   }));
   settle();
   EXPECT_FALSE(item("prescriptionContent")->property("hasPrevious").toBool());
