@@ -13,4 +13,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O
 cmake --build build -j2
 . scripts/sanitizer-env.sh
 cd build
-xvfb-run -a ctest --output-on-failure -j2
+# A second try only for a test that failed: LeakSanitizer's exit-time check itself now and then
+# crashes ("Tracer caught signal 11") while the graphics stack's threads wind down; a real failure
+# fails both tries.
+xvfb-run -a ctest --output-on-failure -j2 --repeat until-pass:2
