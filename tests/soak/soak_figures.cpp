@@ -69,6 +69,8 @@ ResidentMemory residentMemory() {
   memory.kb = vmRssKb();
   malloc_trim(0);
   memory.trimmedKb = vmRssKb();
+  const struct mallinfo2 heap = mallinfo2();
+  memory.heapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
   return memory;
 }
 

@@ -25,10 +25,13 @@ std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
 
 [[nodiscard]] LiveCounts liveCounts(demo::DemoHost& host);
 
-// Resident memory in kB (VmRSS), as it is and after giving freed heap back (malloc_trim).
+// Resident memory in kB (VmRSS), as it is and after giving freed heap back (malloc_trim), and
+// the heap the process has allocated and not freed: growth there is the program's own, growth
+// outside it lies in mappings such as the GL driver's or the script engine's.
 struct ResidentMemory {
   long kb = 0;
   long trimmedKb = 0;
+  long heapInUseKb = 0;
 };
 
 [[nodiscard]] ResidentMemory residentMemory();

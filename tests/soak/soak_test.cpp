@@ -4,15 +4,19 @@
 // player, timer or holder may outlive its page, and resident memory must not keep growing.
 // KEST_SOAK_ROUNDS sets the number of rounds (3 by default; scripts/soak.sh runs 50). The first
 // rounds fill the caches that live as long as the process (compiled components, glyphs, textures,
-// decoded pictures), so memory is judged from the end of the warm-up rounds (KEST_SOAK_WARMUP, 5
-// by default) to the last round, and only when there are rounds after the warm-up.
+// decoded pictures), so memory is judged after the warm-up rounds (KEST_SOAK_WARMUP, 5 by
+// default), and only when at least two rounds follow them. Resident memory moves a few MB from
+// round to round with the script collector and freed heap, so growth is a trend: the median of the
+// last rounds against the median of the first rounds after the warm-up (up to five each).
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "backend/server.h"
 #include "media/countdown_timer.h"
@@ -27,6 +31,16 @@ namespace kest::test {
 namespace {
 
 constexpr long kGrowthLimitKb = 5 * 1024;
+constexpr std::ptrdiff_t kRoundsPerMedian = 5;
+
+long medianTrimmedKb(std::vector<ResidentMemory>::const_iterator begin,
+                     std::vector<ResidentMemory>::const_iterator end) {
+  std::vector<long> values;
+  for (auto it = begin; it != end; ++it) values.push_back(it->trimmedKb);
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 int positiveFromEnvironment(const char* name, int fallback) {
   bool ok = false;
@@ -154,9 +168,7 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
   const int rounds = positiveFromEnvironment("KEST_SOAK_ROUNDS", 3);
   const int warmup = positiveFromEnvironment("KEST_SOAK_WARMUP", 5);
   LiveCounts first;
-  ResidentMemory firstMemory;
-  ResidentMemory warmMemory;
-  ResidentMemory lastMemory;
+  std::vector<ResidentMemory> memory;  // after each round
   for (int round = 1; round <= rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     tourRound();
@@ -177,23 +189,32 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
       waitUntil([&] { return liveCounts(host()) == first; }, 20000);
       EXPECT_EQ(liveCounts(host()), first);
     }
-    lastMemory = memoryAtRest();
-    if (round == 1) firstMemory = lastMemory;
-    if (round == warmup) warmMemory = lastMemory;
+    memory.push_back(memoryAtRest());
     std::cout << "round " << round << ": " << liveCounts(host()) << "; resident "
-              << lastMemory.kb << " kB, " << lastMemory.trimmedKb << " kB trimmed" << std::endl;
+              << memory.back().kb << " kB, " << memory.back().trimmedKb
+              << " kB trimmed, heap in use " << memory.back().heapInUseKb << " kB" << std::endl;
   }
 
+  const ResidentMemory& firstMemory = memory.front();
+  const ResidentMemory& lastMemory = memory.back();
   std::cout << "soak: " << rounds << " rounds; resident memory after round 1 " << firstMemory.kb
             << " kB (" << firstMemory.trimmedKb << " kB after malloc_trim), after round "
             << rounds << " " << lastMemory.kb << " kB (" << lastMemory.trimmedKb
             << " kB); growth " << lastMemory.trimmedKb - firstMemory.trimmedKb
             << " kB trimmed, " << lastMemory.kb - firstMemory.kb << " kB as is" << std::endl;
-  if (rounds > warmup)
-    std::cout << "soak: after the " << warmup << " warm-up rounds " << warmMemory.trimmedKb
-              << " kB trimmed (" << warmMemory.kb << " kB as is); growth from there "
-              << lastMemory.trimmedKb - warmMemory.trimmedKb << " kB trimmed, "
-              << lastMemory.kb - warmMemory.kb << " kB as is" << std::endl;
+  const std::ptrdiff_t judged = rounds - warmup;
+  const std::ptrdiff_t perMedian = std::min(kRoundsPerMedian, judged / 2);
+  long growthKb = 0;
+  if (perMedian > 0) {
+    const auto warm = memory.cbegin() + warmup;
+    const long early = medianTrimmedKb(warm, warm + perMedian);
+    const long late = medianTrimmedKb(memory.cend() - perMedian, memory.cend());
+    growthKb = late - early;
+    std::cout << "soak: trimmed resident memory, median of rounds " << warmup + 1 << "-"
+              << warmup + perMedian << " " << early << " kB, of rounds "
+              << rounds - perMedian + 1 << "-" << rounds << " " << late << " kB; growth "
+              << growthKb << " kB" << std::endl;
+  }
   std::cout << "soak: at rest " << first << std::endl;
   std::cout << "soak: highest on a media page " << peak_ << std::endl;
   QStringList routes(visited_.begin(), visited_.end());
@@ -214,8 +235,8 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
   EXPECT_GT(peak_.audioPlayers, first.audioPlayers);
   EXPECT_GT(peak_.countdownTimers, first.countdownTimers);
   EXPECT_GT(peak_.holders, first.holders);
-  if (rounds > warmup) {
-    EXPECT_LE(lastMemory.trimmedKb - warmMemory.trimmedKb, kGrowthLimitKb);
+  if (perMedian > 0) {
+    EXPECT_LE(growthKb, kGrowthLimitKb);
   }
 }
 

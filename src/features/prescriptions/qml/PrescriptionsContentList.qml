@@ -96,23 +96,29 @@ PrescriptionsFrame {
             ListView {
                 id: cards
 
+                // The row's model is its count of cards, not the segment's list: a reused
+                // section showing a segment with as many cards keeps its cards and rebinds them.
+                readonly property var exercises: section.modelData.prescribed_execises
+
                 objectName: "segmentRow"
                 width: parent.width
                 height: 200
                 orientation: ListView.Horizontal
                 spacing: 16
                 clip: true
-                model: section.modelData.prescribed_execises
+                reuseItems: true
+                model: exercises.length
 
                 delegate: PrescribedExeciseItem {
-                    required property var modelData
                     required property int index
+                    // Empty for the moment a shorter segment arrives before the count follows.
+                    readonly property var exercise: cards.exercises[index] ?? {}
 
-                    objectName: "prescribedExercise" + modelData.id
-                    title: modelData.name
-                    imageUrl: modelData.exercise_image
+                    objectName: "prescribedExercise" + exercise.id
+                    title: exercise.name
+                    imageUrl: exercise.exercise_image
                     onTap: Kest.navigator.push("prescription", {
-                        prescribedExerciseId: modelData.id,
+                        prescribedExerciseId: exercise.id,
                         index: section.firstPosition + index
                     })
                 }
