@@ -1,6 +1,5 @@
 #include "script_runner.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -44,10 +43,8 @@ bool ScriptRunner::fail(const QString& reason) {
 
 void ScriptRunner::settle(int ms) {
   QTest::qWait(ms);
-  // A page still sliding in or out would be caught half-way: wait for the stack to come to rest.
-  const QQuickItem* stack = findNamed(host_.view().window().contentItem(), "pageStack");
-  QDeadlineTimer deadline(kDefaultWaitMs);
-  while (stack && stack->property("busy").toBool() && !deadline.hasExpired()) QTest::qWait(20);
+  // A page still sliding in or being made would be caught half-way: wait for the stack to rest.
+  driver_.waitForPagesAtRest(kDefaultWaitMs);
 }
 
 bool ScriptRunner::runLine(const QString& rawLine) {

@@ -106,6 +106,17 @@ bool UiDriver::waitForText(const QString& text, int timeoutMs) {
   }
 }
 
+bool UiDriver::waitForPagesAtRest(int timeoutMs) {
+  const QQuickItem* stack = findNamed(window_.contentItem(), QStringLiteral("pageStack"));
+  if (!stack) return false;
+  QDeadlineTimer deadline(timeoutMs);
+  while (stack->property("busy").toBool() || stack->property("pageLoading").toBool()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
+
 bool UiDriver::screenshot(const QString& path) {
   return window_.grabWindow().save(path);
 }

@@ -23,7 +23,8 @@ std::string assessmentListConfiguration(const QString& backend) {
 bool startPageShown(demo::DemoHost& host) {
   if (host.view().navigator().currentRoute() != QStringLiteral("assessments")) return false;
   const QQuickItem* stack = demo::findNamed(host.view().window().contentItem(), "pageStack");
-  return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr;
+  return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr &&
+         !stack->property("pageLoading").toBool();
 }
 
 bool listLoadedShown(demo::DemoHost& host) {

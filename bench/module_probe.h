@@ -17,7 +17,7 @@ inline const QString kListLoadedText = QStringLiteral("Quick Checks");
 [[nodiscard]] std::string moduleConfiguration(const QString& backend, const std::string& startingPage,
                                               const std::string& extra = {});
 [[nodiscard]] std::string assessmentListConfiguration(const QString& backend);
-// The start page is on the stack and in the page stack's view.
+// The start page is on the stack, completely made, and in the page stack's view.
 [[nodiscard]] bool startPageShown(demo::DemoHost& host);
 [[nodiscard]] bool listLoadedShown(demo::DemoHost& host);
 

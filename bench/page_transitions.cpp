@@ -1,7 +1,8 @@
 // Page transitions: for every page a person opens with a tap, the time from the tap (a
 // synthesized press and release on the control that leads there, QTest::mouseClick) to the first
 // swapped frame that draws the pushed page (the first frame of the page stack's push
-// transition), repeated; against the baseline of a QQuickView whose StackView pushes a plain
+// transition), and to the first that draws it complete (the module makes a page's items between
+// frames while it slides in), repeated; against the baseline of a QQuickView whose StackView pushes a plain
 // Rectangle page, by its URL, when a button is tapped the same way. Each route is opened from the
 // page that leads to it, in the demo host against the demo backend; between repetitions the page
 // stack goes back to that page and comes to rest.
@@ -91,40 +92,68 @@ QQuickItem* currentPage(QQuickItem& stack) {
   return stack.property("currentItem").value<QQuickItem*>();
 }
 
-// Taps, then waits for the first swapped frame drawing a new page above the current depth.
-// Returns the milliseconds from just before the tap to that frame's swap, or -1.
-double tapToPageFrame(QQuickWindow& window, QQuickItem& stack, const std::function<bool()>& tap) {
+// Milliseconds from just before a tap to the first swapped frame drawing the pushed page, and to
+// the first one drawing it complete (the module makes a page's items while it slides in).
+struct TapTimes {
+  double pageFrame = -1;
+  double completeFrame = -1;
+};
+
+// Taps, then waits for the first swapped frame drawing a new page above the current depth and
+// the first drawing that page complete. Both -1 when no such frames came.
+TapTimes tapToPageFrames(QQuickWindow& window, QQuickItem& stack,
+                         const std::function<bool()>& tap) {
   QQuickItem* before = currentPage(stack);
   const int depthBefore = stack.property("depth").toInt();
-  kest::bench::FrameProbe probe(window, [&stack, before, depthBefore] {
+  const auto pushed = [&stack, before, depthBefore] {
     QQuickItem* page = currentPage(stack);
     return page && page != before && stack.property("depth").toInt() > depthBefore;
-  });
-  double frameAt = -1;
+  };
+  // An absent property reads false: the baseline's pages are complete when pushed.
+  const auto complete = [&stack, pushed] {
+    return pushed() && !stack.property("pageLoading").toBool();
+  };
+  kest::bench::FrameProbe probe(window, pushed, complete);
+  TapTimes frames;
   QObject::connect(&probe, &kest::bench::FrameProbe::pageFrame, &probe,
-                   [&frameAt](double ms) { frameAt = ms; });
+                   [&frames](double ms) { frames.pageFrame = ms; });
+  QObject::connect(&probe, &kest::bench::FrameProbe::dataFrame, &probe,
+                   [&frames](double ms) { frames.completeFrame = ms; });
   const double tapAt = kest::bench::msSinceLaunch();
-  if (!tap()) return -1;
-  if (!kest::bench::waitUntil([&frameAt] { return frameAt >= 0; }, kFrameTimeoutMs)) return -1;
-  return frameAt - tapAt;
+  if (!tap()) return {};
+  if (!kest::bench::waitUntil([&frames] { return frames.completeFrame >= 0; }, kFrameTimeoutMs))
+    return {};
+  return {frames.pageFrame - tapAt, frames.completeFrame - tapAt};
 }
 
-std::vector<double> baselineSamples(int repeats) {
+// Samples of both times, one pair per tap.
+struct Samples {
+  std::vector<double> pageFrame;
+  std::vector<double> completeFrame;
+
+  void add(const TapTimes& times) {
+    pageFrame.push_back(times.pageFrame);
+    completeFrame.push_back(times.completeFrame);
+  }
+  [[nodiscard]] bool empty() const { return pageFrame.empty(); }
+};
+
+Samples baselineSamples(int repeats) {
   QQuickView view;
   view.setResizeMode(QQuickView::SizeRootObjectToView);
   view.resize(390, 844);
   view.setSource(QUrl(QStringLiteral("qrc:/Bench/Transitions/TransitionBaseline.qml")));
   view.show();
-  std::vector<double> samples;
+  Samples samples;
   if (!QTest::qWaitForWindowExposed(&view)) return samples;
   QQuickItem* stack = kest::demo::findNamed(view.contentItem(), "pageStack");
   kest::demo::UiDriver driver(view);
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(*stack);
-    const double ms =
-        tapToPageFrame(view, *stack, [&driver] { return driver.tapObject("pushButton"); });
-    if (ms < 0) break;
-    samples.push_back(ms);
+    const TapTimes times =
+        tapToPageFrames(view, *stack, [&driver] { return driver.tapObject("pushButton"); });
+    if (times.pageFrame < 0) break;
+    samples.add(times);
     kest::bench::waitForRest(*stack);
     QMetaObject::invokeMethod(view.rootObject(), "back");
   }
@@ -133,13 +162,13 @@ std::vector<double> baselineSamples(int repeats) {
 
 // Opens the origin page in a fresh host and measures `repeats` taps; empty with a message when a
 // step fails.
-std::vector<double> moduleSamples(const Transition& t, const QString& backend, int repeats) {
+Samples moduleSamples(const Transition& t, const QString& backend, int repeats) {
   std::ostringstream hostOutput;
   kest::demo::DemoHost host(hostOutput);
-  std::vector<double> samples;
+  Samples samples;
   const auto fail = [&](const char* what) {
     std::printf("error %s: %s\n", t.route, what);
-    return std::vector<double>{};
+    return Samples{};
   };
   if (!host.configure(kest::bench::moduleConfiguration(backend, t.startingPage,
                                                        t.extraConfiguration)))
@@ -157,9 +186,10 @@ std::vector<double> moduleSamples(const Transition& t, const QString& backend, i
   const QString origin = host.view().navigator().currentRoute();
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(*stack);
-    const double ms = tapToPageFrame(window, *stack, [&] { return t.tap.on(driver); });
-    if (ms < 0) return fail(("no frame after tapping " + t.tap.name()).toUtf8().constData());
-    samples.push_back(ms);
+    const TapTimes times = tapToPageFrames(window, *stack, [&] { return t.tap.on(driver); });
+    if (times.pageFrame < 0)
+      return fail(("no frame after tapping " + t.tap.name()).toUtf8().constData());
+    samples.add(times);
     if (!t.pushedReadyText.isEmpty() && !driver.waitForText(t.pushedReadyText, kReadyTimeoutMs))
       return fail("pushed page not ready");
     kest::bench::waitForRest(*stack);
@@ -182,35 +212,50 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::vector<double> baseline = baselineSamples(repeats);
+  const Samples baseline = baselineSamples(repeats);
   if (baseline.empty()) {
     std::printf("error the baseline did not push its page\n");
     return 1;
   }
-  const double baseMedian = kest::bench::median(baseline);
+  const double baseMedian = kest::bench::median(baseline.pageFrame);
   std::printf(
       "\nPage transitions: ms from a synthesized tap to the first swapped frame drawing the pushed\n"
-      "page, %d taps per route; ratio = median / the baseline's median.\n\n", repeats);
-  std::printf("| route | from | tap | median | worst | ratio |\n|---|---|---|---|---|---|\n");
-  std::printf("| plain page (baseline) | StackView start page | pushButton | %.1f | %.1f | 1.00 |\n",
-              baseMedian, kest::bench::worst(baseline));
+      "page, and to the first drawing it complete; %d taps per route; ratio = median / the\n"
+      "baseline's median.\n\n", repeats);
+  std::printf(
+      "| route | from | tap | page frame median | worst | ratio | complete median | worst |\n"
+      "|---|---|---|---|---|---|---|---|\n");
+  const auto row = [baseMedian](const char* route, const char* from, const QString& tap,
+                                const Samples& samples) {
+    const double median = kest::bench::median(samples.pageFrame);
+    std::printf("| %s | %s | %s | %.1f | %.1f | %.2f | %.1f | %.1f |\n", route, from,
+                tap.toUtf8().constData(), median, kest::bench::worst(samples.pageFrame),
+                median / baseMedian, kest::bench::median(samples.completeFrame),
+                kest::bench::worst(samples.completeFrame));
+    std::fflush(stdout);
+    return median;
+  };
+  row("plain page (baseline)", "StackView start page", "pushButton", baseline);
 
   int within = 0, measured = 0;
   const char* slowest = "";
   double slowestMedian = 0;
+  const char* slowestComplete = "";
+  double slowestCompleteMedian = 0;
   for (const Transition& t : kTransitions) {
-    const std::vector<double> samples = moduleSamples(t, backend, repeats);
+    const Samples samples = moduleSamples(t, backend, repeats);
     if (samples.empty()) continue;
-    const double median = kest::bench::median(samples);
-    std::printf("| %s | %s | %s | %.1f | %.1f | %.2f |\n", t.route, t.from,
-                t.tap.name().toUtf8().constData(), median, kest::bench::worst(samples),
-                median / baseMedian);
-    std::fflush(stdout);
+    const double median = row(t.route, t.from, t.tap.name(), samples);
     ++measured;
     if (median <= kTargetMs) ++within;
     if (median > slowestMedian) {
       slowestMedian = median;
       slowest = t.route;
+    }
+    const double completeMedian = kest::bench::median(samples.completeFrame);
+    if (completeMedian > slowestCompleteMedian) {
+      slowestCompleteMedian = completeMedian;
+      slowestComplete = t.route;
     }
   }
   std::printf(
@@ -218,5 +263,9 @@ int main(int argc, char** argv) {
       "%.0f ms; slowest %s %.1f ms (baseline %.1f ms)|<= %.0f ms|%s\n",
       within, kTransitions.size(), kTargetMs, slowest, slowestMedian, baseMedian, kTargetMs,
       within == static_cast<int>(kTransitions.size()) ? "met" : "MISSED");
+  std::printf(
+      "summary|page transitions, tap to the page drawn complete (median per route)|slowest %s "
+      "%.1f ms|none|reported\n",
+      slowestComplete, slowestCompleteMedian);
   return measured == static_cast<int>(kTransitions.size()) ? 0 : 1;
 }

@@ -31,7 +31,12 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 bool waitForRest(QQuickItem& stack) {
-  if (!waitUntil([&stack] { return !stack.property("busy").toBool(); }, kRestTimeoutMs))
+  // The module's stack also tells whether its top page is still being made; the baseline's
+  // StackView has no such property (an absent property reads false).
+  const auto atRest = [&stack] {
+    return !stack.property("busy").toBool() && !stack.property("pageLoading").toBool();
+  };
+  if (!waitUntil(atRest, kRestTimeoutMs))
     return false;
   QTest::qWait(kRestPauseMs);
   return true;

@@ -222,9 +222,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
   }
 
   static void settle() {
-    QQuickItem* stack = findNamed(host_->view().window().contentItem(), "pageStack");
-    ASSERT_NE(stack, nullptr);
-    ASSERT_TRUE(waitUntil([stack] { return !stack->property("busy").toBool(); }, 10000));
+    ASSERT_TRUE(driver_->waitForPagesAtRest(10000));
     drainEvents();
   }
 

@@ -40,9 +40,7 @@ void ScreenTest::startOver(const QString& route) {
 }
 
 void ScreenTest::settle() {
-  QQuickItem* stack = findNamed(host_->view().window().contentItem(), "pageStack");
-  ASSERT_NE(stack, nullptr);
-  ASSERT_TRUE(waitUntil([stack] { return !stack->property("busy").toBool(); }, 10000));
+  ASSERT_TRUE(driver_->waitForPagesAtRest(10000));
   drainEvents();
   // Lets running animations (tiles opening, highlights) reach their end before the next step.
   QTest::qWait(300);
