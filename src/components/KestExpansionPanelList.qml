@@ -10,7 +10,12 @@ Column {
     property color iconColor: Kest.look.colors.iconsColor
     // The value of the open panel; null when none is open.
     property var openValue: null
-    readonly property var panels: Array.from(children).filter(child => child instanceof KestExpansionPanelRadio)
+    // The panels top to bottom. Their order among `children` can change unannounced (a Repeater
+    // that makes its panels between frames restacks each one after adding it); the column's
+    // layout follows it, so their positions tell the order.
+    readonly property var panels: Array.from(children)
+        .filter(child => child instanceof KestExpansionPanelRadio)
+        .sort((a, b) => a.y - b.y)
 
     signal expansionToggled(int index, bool isExpanded)
 

@@ -4,8 +4,8 @@
 import QtQuick
 
 Loader {
-    required property url page
-    required property var initialProperties
+    property url page
+    property var initialProperties: ({})
 
     asynchronous: true
     Component.onCompleted: setSource(page, initialProperties)

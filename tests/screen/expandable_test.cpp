@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen_fixture.h"
+#include "support/event_loop.h"
 
 namespace kest::test {
 namespace {
