@@ -1,5 +1,7 @@
-// The application: one page stack that the module's navigator drives. Each route's page is
-// pushed inside a frame that creates it asynchronously.
+// The application: one page stack that the module's navigator drives. A pushed page is made
+// between frames (the page below stays, and with it the state it watches). A page that replaces
+// another, or the start page, is made at once: the state the replaced page watched is released
+// after the turn it goes in, unless the new page already watches it.
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -22,16 +24,18 @@ Item {
 
     Component { id: pageFrame; PageFrame {} }
 
-    function frame(route, args) { return { page: Kest.routeUrl(route), initialProperties: args } }
+    function frame(route, args, asynchronous) {
+        return { page: Kest.routeUrl(route), initialProperties: args, asynchronous: asynchronous }
+    }
 
     Connections {
         target: Kest.navigator
-        function onPushed(route, args) { stack.push(pageFrame, frame(route, args)) }
-        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, frame(route, args)) }
+        function onPushed(route, args) { stack.push(pageFrame, frame(route, args, true)) }
+        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, frame(route, args, false)) }
         function onPopped(count) { stack.pop(stack.get(stack.depth - 1 - count)) }
         function onResetTo(route, args) {
             stack.clear()
-            stack.push(pageFrame, frame(route, args), StackView.Immediate)
+            stack.push(pageFrame, frame(route, args, false), StackView.Immediate)
         }
     }
 }

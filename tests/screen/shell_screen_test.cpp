@@ -75,5 +75,34 @@ TEST_F(ScreenTest, NewStartPageReplacesTheWholeStack) {
   EXPECT_FALSE(shows("Test your moves"));
 }
 
+// A pushed page is made between frames: the page below stays and the tap is answered at once. A
+// page that replaces another, or a new start page, must be complete in the same turn, because
+// the state the page it replaces watched is released after that turn unless the new page
+// already watches it.
+TEST_F(ScreenTest, PushedPagesAreMadeBetweenFramesReplacingPagesAtOnce) {
+  configure(config(R"("startingPage": "directory")"));
+  settle();
+  QQuickItem* stack = findNamed(host().view().window().contentItem(), "pageStack");
+  ASSERT_NE(stack, nullptr);
+  const auto pageMade = [stack] {
+    auto* frame = stack->property("currentItem").value<QQuickItem*>();
+    return frame && frame->property("item").value<QQuickItem*>() != nullptr &&
+           !stack->property("pageLoading").toBool();
+  };
+
+  navigator().push("health-score");
+  EXPECT_FALSE(pageMade()) << "a pushed page is made in the turns after the push";
+  settle();
+  EXPECT_TRUE(pageMade());
+
+  navigator().replaceTop("assessments");
+  EXPECT_TRUE(pageMade()) << "a replacing page is made at once";
+  EXPECT_EQ(routes(), (QStringList{"directory", "assessments"}));
+
+  navigator().reset("movement-health-dashboard");
+  EXPECT_TRUE(pageMade()) << "a new start page is made at once";
+  EXPECT_EQ(routes(), QStringList{"movement-health-dashboard"});
+}
+
 }  // namespace
 }  // namespace kest::test
