@@ -93,8 +93,9 @@ struct Fling {
   qreal distance = 0;  // px scrolled, both ways
 };
 
-// Flings to the end and back to the top, flinging again whenever the list comes to rest.
-Fling flingThrough(QQuickWindow& window, QQuickItem& list) {
+// Flings to the end and back to the top, flinging again whenever the list comes to rest;
+// `atEnd` runs once the end is reached.
+Fling flingThrough(QQuickWindow& window, QQuickItem& list, const std::function<void()>& atEnd) {
   list.setProperty("maximumFlickVelocity", kFlingVelocity);
   FrameTimes frames(window);
   Fling fling;
@@ -109,6 +110,7 @@ Fling flingThrough(QQuickWindow& window, QQuickItem& list) {
     }
   };
   flingUntil("atYEnd", -kFlingVelocity);
+  atEnd();
   flingUntil("atYBeginning", kFlingVelocity);
   fling.frameMs = frames.intervals();
   return fling;
@@ -120,6 +122,7 @@ struct Result {
   Fling fling;
   int createdAtLoad = 0;
   int createdFlinging = 0;
+  int createdOnTheWayDown = 0;  // of createdFlinging, those made before the end was reached
   [[nodiscard]] double rowsScrolled() const { return fling.distance / pitch; }
   [[nodiscard]] double createdPerRow() const { return createdFlinging / rowsScrolled(); }
 };
@@ -189,7 +192,8 @@ bool measureModule(const ModuleList& list, const QString& backend, Result& resul
   result.pitch = flickable->property("contentHeight").toReal() / result.rows;
   DelegateCounter counter(window, list.delegatePrefixes);
   result.createdAtLoad = counter.alive();
-  result.fling = flingThrough(window, *flickable);
+  result.fling = flingThrough(window, *flickable,
+                              [&] { result.createdOnTheWayDown = counter.created(); });
   result.createdFlinging = counter.created();
   host.exit();
   return true;
@@ -210,7 +214,9 @@ Result measureBaseline(int rows, qreal pitch) {
   if (!QTest::qWaitForWindowExposed(&view)) return result;
   QTest::qWait(300);
   result.createdAtLoad = root->property("created").toInt();
-  result.fling = flingThrough(view, *longestFlickable(view.contentItem()));
+  result.fling = flingThrough(view, *longestFlickable(view.contentItem()), [&] {
+    result.createdOnTheWayDown = root->property("created").toInt() - result.createdAtLoad;
+  });
   result.createdFlinging = root->property("created").toInt() - result.createdAtLoad;
   return result;
 }
@@ -242,7 +248,8 @@ int main(int argc, char** argv) {
   std::printf(
       "\nScrolling: frame times (ms between swapped frames while moving) flinging at %.0f px/s to\n"
       "the end and back; the baseline is a ListView of as many rectangles of the same row pitch.\n"
-      "Delegates: created at load, and created while flinging per row scrolled.\n\n",
+      "Delegates: created at load, and created while flinging (on the way down + on the way back)\n"
+      "per row scrolled.\n\n",
       kFlingVelocity);
   std::printf(
       "| list | rows | pitch px | rows scrolled | frames | p95 ms | median ms | p95 ratio | "
@@ -261,13 +268,14 @@ int main(int argc, char** argv) {
     const double p95 = kest::bench::percentile(module.fling.frameMs, 95);
     const double baseP95 = kest::bench::percentile(baseline.fling.frameMs, 95);
     for (const Result* r : {&baseline, static_cast<const Result*>(&module)}) {
-      std::printf("| %s%s | %d | %.1f | %.0f | %zu | %.2f | %.2f | %.2f | %d | %d | %.4f |\n",
+      std::printf("| %s%s | %d | %.1f | %.0f | %zu | %.2f | %.2f | %.2f | %d | %d (%d + %d) | %.4f |\n",
                   list.name, r == &baseline ? " baseline ListView" : "", r->rows, r->pitch,
                   r->rowsScrolled(), r->fling.frameMs.size(),
                   kest::bench::percentile(r->fling.frameMs, 95),
                   kest::bench::median(r->fling.frameMs),
                   kest::bench::percentile(r->fling.frameMs, 95) / baseP95, r->createdAtLoad,
-                  r->createdFlinging, r->createdPerRow());
+                  r->createdFlinging, r->createdOnTheWayDown,
+                  r->createdFlinging - r->createdOnTheWayDown, r->createdPerRow());
     }
     std::fflush(stdout);
     char line[512];
