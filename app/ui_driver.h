@@ -24,8 +24,9 @@ class UiDriver {
   bool tapObject(const QString& name);
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
-  // Spins the event loop, at most `timeoutMs`, until the page stack is at rest: no page sliding
-  // in or out, and the page on top created. False when it is not by then or there is no stack.
+  // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is
+  // at rest: no page sliding in or out, and the page on top made (a stack without the module's
+  // `pageLoading` makes its pages at once). False when it is not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 

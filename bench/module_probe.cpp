@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 
 #include "quick_items.h"
@@ -30,6 +31,14 @@ bool startPageShown(demo::DemoHost& host) {
 bool listLoadedShown(demo::DemoHost& host) {
   const auto texts = demo::UiDriver(host.view().window()).visibleTexts();
   return std::find(texts.begin(), texts.end(), kListLoadedText) != texts.end();
+}
+
+bool waitForRest(QQuickWindow& window) {
+  constexpr int kRestTimeoutMs = 10'000;
+  constexpr int kRestPauseMs = 300;
+  if (!demo::UiDriver(window).waitForPagesAtRest(kRestTimeoutMs)) return false;
+  QTest::qWait(kRestPauseMs);
+  return true;
 }
 
 }  // namespace kest::bench

@@ -2,6 +2,7 @@
 // the assessment list against the demo backend at `backend`, and how to tell what it shows.
 #pragma once
 
+#include <QQuickWindow>
 #include <QString>
 #include <string>
 
@@ -20,5 +21,8 @@ inline const QString kListLoadedText = QStringLiteral("Quick Checks");
 // The start page is on the stack, completely made, and in the page stack's view.
 [[nodiscard]] bool startPageShown(demo::DemoHost& host);
 [[nodiscard]] bool listLoadedShown(demo::DemoHost& host);
+// Waits until the window's page stack (objectName "pageStack") is at rest, then lets the window
+// draw and animations started by the page end (the same pause for the baseline and the module).
+bool waitForRest(QQuickWindow& window);
 
 }  // namespace kest::bench

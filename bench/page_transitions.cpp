@@ -149,12 +149,12 @@ Samples baselineSamples(int repeats) {
   QQuickItem* stack = kest::demo::findNamed(view.contentItem(), "pageStack");
   kest::demo::UiDriver driver(view);
   for (int i = 0; i < repeats; ++i) {
-    kest::bench::waitForRest(*stack);
+    kest::bench::waitForRest(view);
     const TapTimes times =
         tapToPageFrames(view, *stack, [&driver] { return driver.tapObject("pushButton"); });
     if (times.pageFrame < 0) break;
     samples.add(times);
-    kest::bench::waitForRest(*stack);
+    kest::bench::waitForRest(view);
     QMetaObject::invokeMethod(view.rootObject(), "back");
   }
   return samples;
@@ -185,14 +185,14 @@ Samples moduleSamples(const Transition& t, const QString& backend, int repeats) 
   }
   const QString origin = host.view().navigator().currentRoute();
   for (int i = 0; i < repeats; ++i) {
-    kest::bench::waitForRest(*stack);
+    kest::bench::waitForRest(window);
     const TapTimes times = tapToPageFrames(window, *stack, [&] { return t.tap.on(driver); });
     if (times.pageFrame < 0)
       return fail(("no frame after tapping " + t.tap.name()).toUtf8().constData());
     samples.add(times);
     if (!t.pushedReadyText.isEmpty() && !driver.waitForText(t.pushedReadyText, kReadyTimeoutMs))
       return fail("pushed page not ready");
-    kest::bench::waitForRest(*stack);
+    kest::bench::waitForRest(window);
     host.view().navigator().popUntil(origin);
   }
   host.exit();

@@ -184,7 +184,7 @@ bool measureModule(const ModuleList& list, const QString& backend, Result& resul
       !kest::demo::UiDriver(window).waitForText(list.readyText, kReadyTimeoutMs))
     return false;
   QQuickItem* stack = kest::demo::findNamed(window.contentItem(), "pageStack");
-  kest::bench::waitForRest(*stack);
+  kest::bench::waitForRest(window);
   QQuickItem* flickable = longestFlickable(stack);
   if (!flickable) return false;
 
