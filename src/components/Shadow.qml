@@ -1,6 +1,7 @@
 // A soft drop shadow for a rounded box: give it the box's geometry and put it under the box.
-// The blur is drawn as translucent rounded rectangles spreading from inside the edge to outside
-// it (a linear fall-off as wide as the blur's spread), so every renderer can draw it.
+// The blur is a linear fall-off as wide as the blur's spread, from inside the box's edge to
+// outside it, drawn once into a small image ("image://shadow") that is stretched along the
+// box's straight edges; boxes of the same corners and blur share it.
 import QtQuick
 import Kest.Ui
 
@@ -18,27 +19,41 @@ Item {
     property bool hidden: Kest.look.colors.hideDropShadow
 
     // Half the width of the fall-off: a linear ramp with the spread of the blur's Gaussian.
-    readonly property real spread: blur > 0 ? (blur * 0.57735 + 0.5) * 1.732 : 0
-    readonly property int layers: Math.max(1, Math.ceil(spread / 0.75))
+    // Rounded to what the image is drawn with.
+    readonly property real spread: blur > 0 ? Math.round((blur * 0.57735 + 0.5) * 173.2) / 100 : 0
+    readonly property int margin: Math.ceil(spread)
+    // The image and its stretchable borders, worked out in one place from the current size so that
+    // no other binding can see a size half updated. Along a side long enough for two corners, the
+    // image's box is just that long and its middle pixel is stretched; a shorter side is drawn as
+    // it is.
+    readonly property var patch: {
+        if (!visible || !(width > 0) || !(height > 0))
+            return { source: "", left: 0, top: 0 }
+        const reach = Math.ceil(Math.min(radius, width / 2, height / 2) + spread)
+        const side = 2 * reach + 1
+        const boxWidth = width >= side ? side : Math.max(1, Math.round(width))
+        const boxHeight = height >= side ? side : Math.max(1, Math.round(height))
+        return {
+            source: "image://shadow/%1x%2/%3/%4/%5".arg(boxWidth).arg(boxHeight)
+                        .arg(radius.toFixed(1)).arg(spread.toFixed(2)).arg(color.toString().slice(1)),
+            left: width >= side ? margin + reach : 0,
+            top: height >= side ? margin + reach : 0
+        }
+    }
 
     visible: !hidden && color.a > 0
 
-    Repeater {
-        model: shadow.layers
+    BorderImage {
+        objectName: "shadowImage"
 
-        Rectangle {
-            required property int index
-            readonly property real grow: shadow.spread * ((2 * index + 1) / shadow.layers - 1)
-
-            x: shadow.offsetX - grow
-            y: shadow.offsetY - grow
-            width: Math.max(0, shadow.width + 2 * grow)
-            height: Math.max(0, shadow.height + 2 * grow)
-            radius: Math.max(0, shadow.radius + grow)
-            antialiasing: true
-            // The layers together reach the shadow's own alpha where they all overlap.
-            color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b,
-                           1 - Math.pow(1 - shadow.color.a, 1 / shadow.layers))
-        }
+        x: shadow.offsetX - shadow.margin
+        y: shadow.offsetY - shadow.margin
+        width: shadow.width + 2 * shadow.margin
+        height: shadow.height + 2 * shadow.margin
+        border.left: shadow.patch.left
+        border.right: shadow.patch.left
+        border.top: shadow.patch.top
+        border.bottom: shadow.patch.top
+        source: shadow.patch.source
     }
 }

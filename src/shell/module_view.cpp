@@ -15,6 +15,7 @@
 #include "shell/fonts.h"
 #include "shell/routes.h"
 #include "shell/start_page.h"
+#include "ui/shadow_provider.h"
 #include "ui/tinted_svg_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Kest_UiPlugin)
@@ -47,6 +48,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));
   engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedSvgProvider);
+  engine.addImageProvider(QStringLiteral("shadow"), new ui::ShadowProvider);
   context_.attachTo(engine);
   view_.setTitle(QStringLiteral("KEST SDK Module"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);

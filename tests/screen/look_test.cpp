@@ -32,6 +32,11 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   EXPECT_EQ(bar->property("color").value<QColor>(), c.barColor);
   EXPECT_EQ(title->property("color").value<QColor>(), c.titleColor);
   EXPECT_EQ(shadow->isVisible(), c.buttonRaised);
+  // A shown shadow has its image drawn; a hidden one asks for none.
+  QQuickItem* image = findNamed(shadow, "shadowImage");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->property("status").toInt() == 1 /* Ready */, c.buttonRaised);
+  EXPECT_EQ(image->property("sourceSize").toSize().isEmpty(), !c.buttonRaised);
 }
 
 INSTANTIATE_TEST_SUITE_P(
