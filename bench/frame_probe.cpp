@@ -1,5 +1,7 @@
 #include "frame_probe.h"
 
+#include <algorithm>
+
 #include "process_probe.h"
 
 namespace kest::bench {
@@ -27,9 +29,21 @@ FrameProbe::FrameProbe(QQuickWindow& window, Condition pageShown, Condition data
 }
 
 void FrameProbe::beforeSync() {
+  const double ms = msSinceLaunch();
   check(pageState_, pageShown_);
   // The data counts only on the page: never before the page's own frame.
+  const bool dataBefore = dataState_.load() != 0;
   if (pageState_.load() != 0 && dataShown_) check(dataState_, dataShown_);
+  std::lock_guard lock(mutex_);
+  syncMs_.push_back(ms);
+  if (!dataBefore && dataState_.load() != 0) dataSyncMs_ = ms;
+}
+
+int FrameProbe::framesBeforeData(double fromMs) {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(syncMs_.begin(), syncMs_.end(), [&](double ms) {
+    return ms > fromMs && ms < dataSyncMs_;
+  }));
 }
 
 void FrameProbe::swapped() {

@@ -1,7 +1,8 @@
 // Start-up of the module, one launch: the demo host configured to start on the assessment list
 // against the demo backend, shown. Reports (as "bench <key> <value>" lines, milliseconds since
 // the launch) the first frame of the start page, the first frame showing the loaded list, the
-// last backend answer before that frame, then one backend round trip (median of a few GETs on the
+// last backend answer before that frame and how many frames were made after it without the list,
+// then one backend round trip (median of a few GETs on the
 // module's own network manager) and its memory once settled, and exits through the module's exit
 // routine. Run by startup_bench.
 //
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     for (double at : answers)
       if (at <= ms) lastAnswer = std::max(lastAnswer, at);
     kest::bench::report("last-answer", lastAnswer);
+    kest::bench::report("frames-before-data", probe.framesBeforeData(lastAnswer));
     QTimer::singleShot(kest::bench::kSettleMs, &app, [&] {
       kest::bench::reportMemory();
       kest::bench::report("round-trip", roundTripMs(network, backend));

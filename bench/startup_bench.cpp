@@ -85,6 +85,13 @@ double median(const std::vector<Figures>& runs, const std::string& key) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double most(const std::vector<Figures>& runs, const std::string& key) {
+  double highest = 0;
+  for (const Figures& run : runs)
+    if (const auto it = run.find(key); it != run.end()) highest = std::max(highest, it->second);
+  return highest;
+}
+
 std::string figure(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -110,7 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_bench --backend URL [--runs N]\n");
     return 2;
   }
-  const QStringList moduleArguments{"--backend", backend};
+  const QStringList arguments{"--backend", backend};
 
   // Minimal and module alternate within each round, so both meet the same machine load.
   std::vector<Variant> variants;
@@ -119,17 +126,14 @@ int main(int argc, char** argv) {
     variants.push_back({"minimal window", KEST_MINIMAL_WINDOW, cache, {}, {}});
     variants.push_back({"module", KEST_MODULE_STARTUP, cache, {}, {}});
   }
-  const auto argumentsOf = [&](const Variant& v) {
-    return v.program == KEST_MODULE_STARTUP ? moduleArguments : QStringList{};
-  };
   for (Variant& v : variants)
-    if (v.cache != Cache::Cold && !launch(v.program, argumentsOf(v), v.cache, v.warmCache.path()))
+    if (v.cache != Cache::Cold && !launch(v.program, arguments, v.cache, v.warmCache.path()))
       return 1;
   std::printf("Launching each program %d times in each cache state ...\n", runs);
   std::fflush(stdout);
   for (int round = 0; round < runs; ++round) {
     for (Variant& v : variants) {
-      auto figures = launch(v.program, argumentsOf(v), v.cache, v.warmCache.path());
+      auto figures = launch(v.program, arguments, v.cache, v.warmCache.path());
       if (!figures) return 1;
       v.runs.push_back(std::move(*figures));
     }
@@ -138,32 +142,46 @@ int main(int argc, char** argv) {
   std::printf(
       "\nStart-up: medians of %d launches, ms from launch. main: launch to main(); page frame: first\n"
       "frame of the start page (the module: the assessment list, still loading); data frame: first\n"
-      "frame showing the loaded list; last answer: the backend's last answer before it; round trip:\n"
-      "one GET of the list on the module's connection, after start-up.\n\n",
+      "frame showing the loaded list (the minimal window: its plain list of the assessment names,\n"
+      "fetched once it has settled); last answer: the backend's last answer before it; ratio of\n"
+      "frame-answer: against the minimal window's; frames before: the most frames any launch made\n"
+      "after the last answer that did not show the data yet; round trip: one GET of the list on the\n"
+      "module's connection, after start-up.\n\n",
       runs);
-  std::printf("%-15s %-13s %7s %11s %8s %11s %12s %14s %11s\n", "program", "caches", "main",
-              "page frame", "ratio", "data frame", "last answer", "frame-answer", "round trip");
+  std::printf("%-15s %-13s %7s %11s %8s %11s %12s %14s %8s %14s %11s\n", "program", "caches",
+              "main", "page frame", "ratio", "data frame", "last answer", "frame-answer", "ratio",
+              "frames before", "round trip");
   for (std::size_t i = 0; i < variants.size(); i += 2) {
     const Variant& minimal = variants[i];
     const Variant& module = variants[i + 1];
     const double baseFrame = median(minimal.runs, "page-frame");
-    std::printf("%-15s %-13s %7.1f %11.1f %8s %11s %12s %14s %11s\n", minimal.name,
-                cacheName(minimal.cache), median(minimal.runs, "main"), baseFrame, "1.00", "", "",
-                "", "");
+    const double baseData = median(minimal.runs, "data-frame");
+    const double baseAnswer = median(minimal.runs, "last-answer");
+    const double baseShowing = baseData - baseAnswer;
+    std::printf("%-15s %-13s %7.1f %11.1f %8s %11.1f %12.1f %14.1f %8s %14.0f %11s\n",
+                minimal.name, cacheName(minimal.cache), median(minimal.runs, "main"), baseFrame,
+                "1.00", baseData, baseAnswer, baseShowing, "1.00",
+                most(minimal.runs, "frames-before-data"), "");
     const double frame = median(module.runs, "page-frame");
     const double data = median(module.runs, "data-frame");
     const double answer = median(module.runs, "last-answer");
     const double roundTrip = median(module.runs, "round-trip");
-    std::printf("%-15s %-13s %7.1f %11.1f %8.2f %11.1f %12.1f %14.1f %11.2f\n", module.name,
-                cacheName(module.cache), median(module.runs, "main"), frame, frame / baseFrame,
-                data, answer, data - answer, roundTrip);
+    const double showing = data - answer;
+    const double framesBefore = most(module.runs, "frames-before-data");
+    std::printf("%-15s %-13s %7.1f %11.1f %8.2f %11.1f %12.1f %14.1f %8.2f %14.0f %11.2f\n",
+                module.name, cacheName(module.cache), median(module.runs, "main"), frame,
+                frame / baseFrame, data, answer, showing, showing / baseShowing, framesBefore,
+                roundTrip);
     const std::string state = cacheName(module.cache);
     summary("start-up first frame, " + state,
             figure("%.0f ms", frame) + " = " + figure("%.2fx", frame / baseFrame) + " minimal",
             "<= 2x minimal", frame <= 2 * baseFrame);
     summary("start-up data on screen after last answer, " + state,
-            figure("%.1f ms", data - answer) + " (round trip " + figure("%.2f ms)", roundTrip),
-            "<= 1 round trip", data - answer <= roundTrip);
+            figure("%.1f ms", showing) + " = " + figure("%.2fx", showing / baseShowing) +
+                " a plain list's " + figure("%.1f ms", baseShowing) + ", " +
+                figure("%.0f", framesBefore) + " frames before it at most (round trip " +
+                figure("%.2f ms)", roundTrip),
+            "<= 1 round trip", showing <= roundTrip);
   }
 
   const Variant& minimal = variants[2];  // warm
