@@ -106,11 +106,13 @@ bool UiDriver::waitForText(const QString& text, int timeoutMs) {
   }
 }
 
+bool topPageMade(const QQuickItem& stack) { return !stack.property("pageLoading").toBool(); }
+
 bool UiDriver::waitForPagesAtRest(int timeoutMs) {
   const QQuickItem* stack = findNamed(window_.contentItem(), QStringLiteral("pageStack"));
   if (!stack) return false;
   QDeadlineTimer deadline(timeoutMs);
-  while (stack->property("busy").toBool() || stack->property("pageLoading").toBool()) {
+  while (stack->property("busy").toBool() || !topPageMade(*stack)) {
     if (deadline.hasExpired()) return false;
     QTest::qWait(10);
   }

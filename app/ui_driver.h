@@ -11,6 +11,9 @@ namespace kest::demo {
 
 // The first item under `root` (itself included) whose objectName is `name`; null when none.
 [[nodiscard]] QQuickItem* findNamed(QQuickItem* root, const QString& name);
+// Whether the page on top of a page stack is made: the module's stack makes pushed pages between
+// frames and tells so by `pageLoading`; a stack without it makes its pages at once.
+[[nodiscard]] bool topPageMade(const QQuickItem& stack);
 
 class UiDriver {
  public:
@@ -25,8 +28,8 @@ class UiDriver {
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
   // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is
-  // at rest: no page sliding in or out, and the page on top made (a stack without the module's
-  // `pageLoading` makes its pages at once). False when it is not by then or there is no stack.
+  // at rest: no page sliding in or out, and the page on top made (topPageMade). False when it is
+  // not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 

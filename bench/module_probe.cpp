@@ -25,7 +25,7 @@ bool startPageShown(demo::DemoHost& host) {
   if (host.view().navigator().currentRoute() != QStringLiteral("assessments")) return false;
   const QQuickItem* stack = demo::findNamed(host.view().window().contentItem(), "pageStack");
   return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr &&
-         !stack->property("pageLoading").toBool();
+         demo::topPageMade(*stack);
 }
 
 bool listLoadedShown(demo::DemoHost& host) {

@@ -109,10 +109,8 @@ TapTimes tapToPageFrames(QQuickWindow& window, QQuickItem& stack,
     QQuickItem* page = currentPage(stack);
     return page && page != before && stack.property("depth").toInt() > depthBefore;
   };
-  // An absent property reads false: the baseline's pages are complete when pushed.
-  const auto complete = [&stack, pushed] {
-    return pushed() && !stack.property("pageLoading").toBool();
-  };
+  // The baseline's pages are complete when pushed.
+  const auto complete = [&stack, pushed] { return pushed() && kest::demo::topPageMade(stack); };
   kest::bench::FrameProbe probe(window, pushed, complete);
   TapTimes frames;
   QObject::connect(&probe, &kest::bench::FrameProbe::pageFrame, &probe,

@@ -87,7 +87,7 @@ TEST_F(ScreenTest, PushedPagesAreMadeBetweenFramesReplacingPagesAtOnce) {
   const auto pageMade = [stack] {
     auto* frame = stack->property("currentItem").value<QQuickItem*>();
     return frame && frame->property("item").value<QQuickItem*>() != nullptr &&
-           !stack->property("pageLoading").toBool();
+           demo::topPageMade(*stack);
   };
 
   navigator().push("health-score");
