@@ -1,8 +1,9 @@
 // The media views in the module's window: illustrative clips sharing one player, the playback
-// bar's taps, the audio settings sheets and the empty cached image.
+// bar's taps, the audio settings sheets and cached pictures.
 #include <gtest/gtest.h>
 
 #include <QStyleHints>
+#include <QTcpServer>
 #include <QTest>
 
 #include "backend/server.h"
@@ -175,6 +176,49 @@ TEST_F(MediaViews, AnEmptyImageUrlShowsTheEmptyPictureWithoutALookup) {
   EXPECT_EQ(image->width(), 150);
   EXPECT_EQ(image->height(), 120);
   EXPECT_FALSE(container().exists(media::cachedFileProvider(std::string())));
+}
+
+// A picture shows a progress indicator while it loads, then itself alone, or the error mark when it
+// cannot be had; a picture with a URL has no stand-in.
+TEST_F(MediaViews, APictureShowsProgressThenItselfOrTheErrorMark) {
+  push("Image");
+  QQuickItem* page = item("imageFixture");
+  QQuickItem* picture = item("urlImage");
+  const auto made = [picture](const char* name) { return findNamed(picture, name) != nullptr; };
+  // The picture itself: the loaded image that is not the error mark.
+  const auto loadedImage = [picture]() -> QQuickItem* {
+    for (QQuickItem* child : picture->findChildren<QQuickItem*>())
+      if (child->inherits("QQuickImage") && child->objectName() != "imageError" &&
+          child->property("status").toInt() == 1 /* Ready */)
+        return child;
+    return nullptr;
+  };
+  const auto standIn = [picture] {
+    for (QQuickItem* child : picture->findChildren<QQuickItem*>())
+      if (child->property("text").toString() == "No image found") return true;
+    return false;
+  };
+
+  // A server that takes the request and never answers: the picture stays loading.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  page->setProperty("url", QString("http://127.0.0.1:%1/slow.png").arg(silent.serverPort()));
+  EXPECT_TRUE(waitUntil([&] { return made("imageLoading"); }, 10000));
+  drainEvents();  // what went away is deleted
+  EXPECT_FALSE(made("imageError"));
+  EXPECT_FALSE(standIn());
+
+  page->setProperty("url", server_.baseUrl() + "/media/images/cat-cow.png");
+  ASSERT_TRUE(waitUntil([&] { return loadedImage() && !made("imageLoading"); }, 15000));
+  drainEvents();
+  EXPECT_FALSE(made("imageError"));
+  EXPECT_FALSE(standIn());
+
+  page->setProperty("url", server_.baseUrl() + "/media/images/no-such-picture.png");
+  ASSERT_TRUE(waitUntil([&] { return made("imageError") && !made("imageLoading"); }, 15000));
+  drainEvents();
+  EXPECT_EQ(loadedImage(), nullptr);
+  EXPECT_FALSE(standIn());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A picture by URL in a box of the size given: from the media file cache when it holds a copy,
 // otherwise from the network (while a copy downloads for next time). A progress indicator shows
 // while it loads and an error icon if it fails; an empty URL shows the empty-image picture and
-// asks for nothing.
+// asks for nothing. Only what is shown is made: a list of pictures makes no stand-ins, marks or
+// indicators for pictures that have no need of them, and the indicator is made between frames.
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -16,9 +17,10 @@ Item {
     implicitWidth: 180
     implicitHeight: 180
 
-    EmptyImage {
+    Loader {
         anchors.fill: parent
-        visible: root.imageUrl === ""
+        active: root.imageUrl === ""
+        sourceComponent: EmptyImage {}
     }
 
     Loader {
@@ -44,19 +46,26 @@ Item {
                 }
             }
 
-            BusyIndicator {
+            Loader {
                 anchors.centerIn: parent
-                running: visible
-                visible: image.status !== Image.Ready && image.status !== Image.Error
+                active: image.status !== Image.Ready && image.status !== Image.Error
+                asynchronous: true
+                sourceComponent: BusyIndicator {
+                    objectName: "imageLoading"
+                    running: true
+                }
             }
 
-            TintedIcon {
+            Loader {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                visible: image.status === Image.Error
-                asset: "icon_close.svg"
-                color: "#FF757575"
+                active: image.status === Image.Error
+                sourceComponent: TintedIcon {
+                    objectName: "imageError"
+                    asset: "icon_close.svg"
+                    color: "#FF757575"
+                }
             }
         }
     }
