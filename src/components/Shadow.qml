@@ -29,13 +29,15 @@ Item {
     readonly property var patch: {
         if (!visible || !(width > 0) || !(height > 0))
             return { source: "", left: 0, top: 0 }
-        const reach = Math.ceil(Math.min(radius, width / 2, height / 2) + spread)
+        // The corners as drawn (no rounder than the box allows), to the tenth the image is asked for.
+        const corner = Math.round(Math.min(radius, width / 2, height / 2) * 10) / 10
+        const reach = Math.ceil(corner + spread)
         const side = 2 * reach + 1
         const boxWidth = width >= side ? side : Math.max(1, Math.round(width))
         const boxHeight = height >= side ? side : Math.max(1, Math.round(height))
         return {
             source: "image://shadow/%1x%2/%3/%4/%5".arg(boxWidth).arg(boxHeight)
-                        .arg(radius.toFixed(1)).arg(spread.toFixed(2)).arg(color.toString().slice(1)),
+                        .arg(corner.toFixed(1)).arg(spread.toFixed(2)).arg(color.toString().slice(1)),
             left: width >= side ? margin + reach : 0,
             top: height >= side ? margin + reach : 0
         }
