@@ -18,6 +18,17 @@ class PrintingNavigator : public module::SystemNavigator {
   std::function<void()> onPop_;
 };
 
+// Says what the module asked of the window chrome; a desktop window has none to change.
+class PrintingChrome : public module::SystemChrome {
+ public:
+  explicit PrintingChrome(std::ostream& out) : out_(out) {}
+  void allowPortraitUpOnly() override { out_ << "platform orientation portrait-up" << std::endl; }
+  void makeStatusBarTransparent() override { out_ << "platform status-bar transparent" << std::endl; }
+
+ private:
+  std::ostream& out_;
+};
+
 QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
   co_return reply;
 }
@@ -26,12 +37,13 @@ QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
 
 DemoHost::DemoHost(std::ostream& out)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
-  module_ = std::make_unique<module::ModuleInstance>(
-      module::Platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
-                         out_ << "close" << std::endl;
-                         closeRequested_ = true;
-                         if (onClose_) onClose_();
-                       })});
+  module::Platform platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
+                              out_ << "close" << std::endl;
+                              closeRequested_ = true;
+                              if (onClose_) onClose_();
+                            })};
+  platform.chrome = std::make_shared<PrintingChrome>(out_);
+  module_ = std::make_unique<module::ModuleInstance>(std::move(platform));
   endpoint_->attach(module_->channel());
   endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {
     const auto call = channel::decodeMethodCall(message);

@@ -67,12 +67,12 @@ bool ScriptRunner::runLine(const QString& rawLine) {
     return true;
   }
   if (command == "tap") {
-    if (!driver_.tapText(rest)) return fail("no visible text " + rest);
+    if (!driver_.tapText(rest)) return fail("no visible text " + rest + " on pages at rest");
     settle();
     return true;
   }
   if (command == "tap-id") {
-    if (!driver_.tapObject(rest)) return fail("no visible item " + rest);
+    if (!driver_.tapObject(rest)) return fail("no visible item " + rest + " on pages at rest");
     settle();
     return true;
   }
@@ -119,7 +119,7 @@ QStringList ScriptRunner::tour(const QString& directory) {
     if (driver_.screenshot(path)) written << path;
   };
   shoot(navigator.currentRoute());
-  for (const QString& route : host_.view().context().routesWithoutArguments()) {
+  for (const QString& route : host_.view().context().standaloneRoutes()) {
     if (route == navigator.currentRoute()) continue;
     navigator.push(route);
     shoot(route);

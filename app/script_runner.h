@@ -19,7 +19,7 @@ class ScriptRunner {
   bool run(std::istream& script);
   // Runs one command line; false (after printing the error) when it fails.
   bool runLine(const QString& line);
-  // Screenshots the current page and every page the route table can open without arguments,
+  // Screenshots the current page and every page the route table can open on its own,
   // into `directory` as <route>.png; returns the files written.
   QStringList tour(const QString& directory);
 

@@ -66,6 +66,7 @@ std::vector<QString> UiDriver::visibleTexts() const {
 }
 
 bool UiDriver::tapText(const QString& text) {
+  if (!waitForPagesAtRest(kTapWaitMs)) return false;
   for (const auto& s : shownTexts()) {
     if (s.text != text) continue;
     tapAt(s.rect.intersected(windowRect()).center());
@@ -75,6 +76,7 @@ bool UiDriver::tapText(const QString& text) {
 }
 
 bool UiDriver::tapObject(const QString& name) {
+  if (!waitForPagesAtRest(kTapWaitMs)) return false;
   QRectF target;
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!target.isEmpty() || item->objectName() != name) return;

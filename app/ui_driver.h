@@ -21,10 +21,13 @@ class UiDriver {
 
   // Every text shown, top to bottom then left to right, with capitals applied as displayed.
   [[nodiscard]] std::vector<QString> visibleTexts() const;
-  // Taps the first shown text (in reading order) that reads exactly `text`.
+  // Taps the first shown text (in reading order) that reads exactly `text`, once the pages are at
+  // rest (waitForPagesAtRest, at most kTapWaitMs), as a person taps what has settled. False
+  // when there is no such text then, or the pages did not come to rest.
   bool tapText(const QString& text);
-  // Taps the shown item whose objectName is `name`.
+  // Taps the shown item whose objectName is `name`, once the pages are at rest; as tapText.
   bool tapObject(const QString& name);
+  static constexpr int kTapWaitMs = 10000;
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
   // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is

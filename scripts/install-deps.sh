@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev
+  qt6-shadertools-dev qt6-shader-baker
   qcoro-qt6-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript

@@ -10,14 +10,12 @@ Rectangle {
     // Controls at the start and at the end; tint their icons with `foregroundColor`.
     property Component leading
     property Component trailing
-    readonly property color foregroundColor: Kest.look.appBarTransparent ? Kest.look.primaryColor : "white"
+    readonly property color foregroundColor: Kest.look.appBarForeground
 
     objectName: "appBar"
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 56
-    color: Kest.look.appBarTransparent ? "transparent" : Kest.look.primaryColor
-
-    Behavior on color { ColorAnimation { duration: 200 } }
+    color: Kest.look.appBarColor
 
     Loader {
         anchors.left: parent.left

@@ -35,7 +35,7 @@ CountdownTimer::~CountdownTimer() {
 }
 
 void CountdownTimer::start() {
-  if (running_ || ended_ || disposed_) return;
+  if (running_ || disposed_) return;
   startedAt_ = clock_->now();
   setRunning(true);
   if (running_) scheduleNextWake(left());
@@ -52,7 +52,6 @@ void CountdownTimer::reset() {
   if (disposed_) return;
   alarm_->cancel();
   elapsed_ = nanoseconds{0};
-  ended_ = false;
   lastReported_.reset();
   setRunning(false);
   publish(wholeSeconds(preset_));
@@ -83,9 +82,8 @@ void CountdownTimer::wake() {
     if (!self || !running_) return;  // the report's action stopped, reset or destroyed us
   }
   if (left > nanoseconds{0}) return scheduleNextWake(left);
-  // The end, once: a later start() does nothing until reset().
+  // The end, once per run: a later start() finds nothing left and ends again at once.
   const auto onEnd = onEnd_;
-  ended_ = true;
   stop();
   if (self && !disposed_ && onEnd) onEnd();
 }

@@ -27,7 +27,8 @@ class CountdownTimer : public QObject, public state::LiveCount<CountdownTimer> {
                  std::shared_ptr<Clock> clock = systemClock(), QObject* parent = nullptr);
   ~CountdownTimer() override;
 
-  // No effect while running, or once the count has ended (until reset).
+  // No effect while running. Once the count has ended (until reset), a start ends it again at
+  // once: the end action runs once more.
   void start();
   // A pause: keeps the time counted so far. No effect while stopped.
   void stop();
@@ -37,7 +38,6 @@ class CountdownTimer : public QObject, public state::LiveCount<CountdownTimer> {
   void dispose();
 
   [[nodiscard]] bool isRunning() const { return running_; }
-  [[nodiscard]] bool hasEnded() const { return ended_; }
   // The current whole seconds left; the preset's before the first report.
   [[nodiscard]] int secondsLeft() const { return secondsLeft_; }
   [[nodiscard]] std::chrono::milliseconds preset() const { return preset_; }
@@ -61,7 +61,6 @@ class CountdownTimer : public QObject, public state::LiveCount<CountdownTimer> {
   std::chrono::nanoseconds elapsed_{0};  // counted in earlier running periods
   Instant startedAt_{0};
   bool running_ = false;
-  bool ended_ = false;
   bool disposed_ = false;
   std::optional<int> lastReported_;
   int secondsLeft_;

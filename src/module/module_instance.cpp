@@ -7,6 +7,10 @@ namespace kest::module {
 ModuleInstance::ModuleInstance(Platform platform)
     : channel_(std::make_unique<channel::MethodChannel>(std::move(platform.channelName),
                                                         std::move(platform.messenger))) {
+  if (platform.chrome) {
+    platform.chrome->allowPortraitUpOnly();
+    platform.chrome->makeStatusBarTransparent();
+  }
   container_ = std::make_unique<state::Container>(std::vector<state::Override>{
       methodChannelProvider.overrideWithValue(channel_.get()),
       systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),

@@ -8,6 +8,7 @@
 
 #include "channel/binary_messenger.h"
 #include "channel/method_channel.h"
+#include "module/system_chrome.h"
 #include "module/system_navigator.h"
 #include "state/container.h"
 
@@ -20,11 +21,15 @@ struct Platform {
   std::shared_ptr<channel::BinaryMessenger> messenger;
   std::shared_ptr<SystemNavigator> navigator;
   std::string channelName = std::string(kDefaultChannelName);
+  // Asked for portrait-up only and a transparent status bar before anything else; none for a
+  // host without such chrome.
+  std::shared_ptr<SystemChrome> chrome;
 };
 
 class ModuleInstance {
  public:
-  // Registers the host channel's handler before returning, so the host may speak at once.
+  // Asks the host's chrome for its orientation and status bar, then registers the host channel's
+  // handler before returning, so the host may speak at once.
   explicit ModuleInstance(Platform platform);
   ~ModuleInstance();
   ModuleInstance(const ModuleInstance&) = delete;

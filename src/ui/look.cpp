@@ -54,33 +54,44 @@ QVariantMap textOf(const theme::TextTheme& t) {
 
 }  // namespace
 
-Look::Look(state::Container& container, QObject* parent) : QObject(parent) {
+Look::Look(state::Container& container, QObject* parent)
+    : QObject(parent),
+      colors_([this] { emit colorsChanged(); }),
+      appColors_([this] { emit colorsChanged(); }) {
   using module::ModuleKeys;
   using module::moduleKeysManagerProvider;
   subscriptions_.push_back(container.listen(
       theme::colorThemeNotifierProvider,
-      [this](const auto&, const theme::ColorTheme& t) {
-        colors_ = colorsOf(t);
-        emit changed();
+      [this](const auto& before, const theme::ColorTheme& t) {
+        colors_.moveTo(colorsOf(t), before.has_value());
       },
       true));
   subscriptions_.push_back(container.listen(
       theme::textThemeNotifierProvider,
       [this](const auto&, const theme::TextTheme& t) {
         text_ = textOf(t);
-        emit changed();
+        emit textChanged();
       },
       true));
   subscriptions_.push_back(container.listen(
       moduleKeysManagerProvider.select([](const ModuleKeys& k) {
         return std::make_tuple(k.primaryColor, k.isAppBarTransparent, k.fontFamily);
       }),
-      [this](const auto&, const auto& look) {
+      [this](const auto& before, const auto& look) {
         const auto& [primary, transparent, family] = look;
-        primaryColor_ = toColor(theme::primaryColorFrom(primary));
-        appBarTransparent_ = transparent;
-        appBarFontFamily_ = QString::fromStdString(family);
-        emit changed();
+        if (!before || std::get<0>(*before) != primary || std::get<1>(*before) != transparent) {
+          const QColor color = toColor(theme::primaryColorFrom(primary));
+          QColor clear = color;
+          clear.setAlpha(0);  // fades the bar's own colour out, not through black
+          appColors_.moveTo({{"primary", color},
+                             {"appBar", transparent ? clear : color},
+                             {"appBarForeground", transparent ? color : QColor(Qt::white)}},
+                            before.has_value());
+        }
+        if (const QString font = QString::fromStdString(family); font != appBarFontFamily_) {
+          appBarFontFamily_ = font;
+          emit appBarFontChanged();
+        }
       },
       true));
 }

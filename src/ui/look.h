@@ -1,5 +1,6 @@
 // The module's look as QML binds to it: the colour theme, the text roles, and the app-bar values
-// of the host's configuration. Restyles every page in place when any of them changes.
+// of the host's configuration. Restyles every page in place when any of them changes; a change
+// of colours moves linearly over 200 ms (the first colours apply at once).
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -8,6 +9,7 @@
 #include <QVariantMap>
 
 #include "state/container.h"
+#include "ui/color_transition.h"
 
 namespace kest::ui {
 
@@ -17,31 +19,40 @@ class Look : public QObject {
   QML_UNCREATABLE("The module creates its look")
   // Field name of the colour theme -> colour (optional swatches: null when not given), plus the
   // two switches hideDropShadow and showAssessmentPreviewCloseIcon.
-  Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
+  Q_PROPERTY(QVariantMap colors READ colors NOTIFY colorsChanged)
   // Role key ("headline_medium") -> {family, weight, size}; family "" is the platform's font,
   // size null inherits.
-  Q_PROPERTY(QVariantMap text READ text NOTIFY changed)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY changed)
-  Q_PROPERTY(bool appBarTransparent READ appBarTransparent NOTIFY changed)
-  Q_PROPERTY(QString appBarFontFamily READ appBarFontFamily NOTIFY changed)
+  Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
+  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY colorsChanged)
+  // The app bar's background (the primary colour, or transparent) and its title and icons (white,
+  // or the primary colour on a transparent bar).
+  Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY colorsChanged)
+  Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY colorsChanged)
+  Q_PROPERTY(QString appBarFontFamily READ appBarFontFamily NOTIFY appBarFontChanged)
 
  public:
   Look(state::Container& container, QObject* parent = nullptr);
 
-  [[nodiscard]] QVariantMap colors() const { return colors_; }
+  [[nodiscard]] QVariantMap colors() const { return colors_.shown(); }
   [[nodiscard]] QVariantMap text() const { return text_; }
-  [[nodiscard]] QColor primaryColor() const { return primaryColor_; }
-  [[nodiscard]] bool appBarTransparent() const { return appBarTransparent_; }
+  [[nodiscard]] QColor primaryColor() const { return shownColor(appColors_, "primary"); }
+  [[nodiscard]] QColor appBarColor() const { return shownColor(appColors_, "appBar"); }
+  [[nodiscard]] QColor appBarForeground() const { return shownColor(appColors_, "appBarForeground"); }
   [[nodiscard]] QString appBarFontFamily() const { return appBarFontFamily_; }
 
  signals:
-  void changed();
+  void colorsChanged();
+  void textChanged();
+  void appBarFontChanged();
 
  private:
-  QVariantMap colors_;
+  static QColor shownColor(const ColorTransition& colors, const char* name) {
+    return colors.shown().value(QString::fromLatin1(name)).value<QColor>();
+  }
+
+  ColorTransition colors_;     // the colour theme
+  ColorTransition appColors_;  // the primary colour and the app bar's
   QVariantMap text_;
-  QColor primaryColor_;
-  bool appBarTransparent_ = false;
   QString appBarFontFamily_;
   std::vector<state::Subscription> subscriptions_;
 };

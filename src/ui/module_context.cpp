@@ -41,10 +41,10 @@ QVariant ModuleContext::invoke(const QString& action, const QVariantList& argume
   return (*entry)(container_, arguments);
 }
 
-QStringList ModuleContext::routesWithoutArguments() const {
+QStringList ModuleContext::standaloneRoutes() const {
   QStringList routes;
   for (const auto& [name, route] : routes_)
-    if (!route.takesArguments) routes << name;
+    if (route.standalone) routes << name;
   return routes;
 }
 

@@ -37,16 +37,18 @@ class ModuleContext : public QObject {
   [[nodiscard]] Navigator* navigator() { return &navigator_; }
   [[nodiscard]] Look* look() { return &look_; }
 
-  // `takesArguments`: the page needs arguments (an id) to be opened.
-  void addRoute(const QString& route, const QUrl& page, bool takesArguments = false) {
-    routes_[route] = {page, takesArguments};
+  // `standalone`: the page opens on its own; otherwise it needs arguments (an id) or state that
+  // the pages before it set up (a built workout).
+  void addRoute(const QString& route, const QUrl& page, bool standalone = true) {
+    routes_[route] = {page, standalone};
   }
   // Pages for routes this module does not know.
   void setUnknownRoutePage(const QUrl& page) { unknownRoutePage_ = page; }
   Q_INVOKABLE QUrl routeUrl(const QString& route) const;
   // Runs the operation registered as `action` (for example "healthScore.setList").
   Q_INVOKABLE QVariant invoke(const QString& action, const QVariantList& arguments = {});
-  [[nodiscard]] QStringList routesWithoutArguments() const;
+  // The routes whose pages open on their own, with nothing set up before them.
+  [[nodiscard]] QStringList standaloneRoutes() const;
 
   // The text helpers pages format with: "M:SS", "Capitalized", "Title Case".
   Q_INVOKABLE static QString toMinutesFormat(int seconds);
@@ -60,7 +62,7 @@ class ModuleContext : public QObject {
   Look look_;
   struct Route {
     QUrl page;
-    bool takesArguments;
+    bool standalone;
   };
   std::map<QString, Route> routes_;
   QUrl unknownRoutePage_;

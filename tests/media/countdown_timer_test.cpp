@@ -57,7 +57,7 @@ TEST(CountdownTimer, ShowsThePresetUntilTheFirstTickWhichReportsOneSecondLess) {
   }
 }
 
-TEST(CountdownTimer, CountsEveryWholeSecondOnItsBoundaryThenEndsOnce) {
+TEST(CountdownTimer, CountsEveryWholeSecondOnItsBoundaryAndEndsOncePerStart) {
   TimerRun run(30s);
   const Instant start = run.clock->now();
   run.timer->start();
@@ -79,10 +79,14 @@ TEST(CountdownTimer, CountsEveryWholeSecondOnItsBoundaryThenEndsOnce) {
   // One wake-up per reported second and one for the end: nothing ticks in between.
   EXPECT_EQ(run.clock->wakeUps(), static_cast<int>(run.reports.size()) + 1);
 
-  // The end is not repeated: starting again does nothing until a reset.
+  // Starting again after the end ends it again at once, reporting nothing new; until a reset
+  // each start is one more end.
+  const Instant restart = run.clock->now();
   run.timer->start();
   run.clock->advance(5s);
-  EXPECT_EQ(run.endedAt.size(), 1u);
+  ASSERT_EQ(run.endedAt.size(), 2u);
+  EXPECT_LT(run.endedAt[1], restart + 1ms);
+  EXPECT_EQ(run.reports, countingDown(29, 0));
   EXPECT_FALSE(run.timer->isRunning());
 }
 

@@ -131,6 +131,27 @@ TEST(ExercisePlayer, ForwardStopsThenEnds) {
   EXPECT_FALSE(rig.video->playing);
 }
 
+TEST(ExercisePlayer, PlayAfterTheEndEndsAgainAtOnceAndRestartCountsAfresh) {
+  ExerciseRig rig(ExerciseKind::Prescription, 3);
+  rig.open();
+  rig.clock->advance(std::chrono::seconds(4));
+  ASSERT_EQ(rig.ends, 1);
+  EXPECT_FALSE(rig.player->isPlaying());
+
+  // The screen left stopped at 0 (its preview closed): play ends the exercise again at once.
+  rig.player->togglePlay();
+  rig.clock->advance(std::chrono::milliseconds(1));
+  EXPECT_EQ(rig.ends, 2);
+  EXPECT_FALSE(rig.player->isPlaying());
+  EXPECT_EQ(rig.player->secondsLeft(), 0);
+
+  rig.player->restart();
+  EXPECT_EQ(rig.player->secondsLeft(), 3);
+  rig.clock->advance(std::chrono::milliseconds(1500));
+  EXPECT_EQ(rig.player->secondsLeft(), 1);
+  EXPECT_EQ(rig.ends, 2);
+}
+
 TEST(ExercisePlayer, PreviousStopsTheWorkoutFirstAndDoesNothingWithoutAPreviousExercise) {
   const struct {
     ExerciseKind kind;

@@ -1,9 +1,14 @@
-// The application look follows the host's app-bar switch, primary colour and shadow switch.
+// The application look follows the host's app-bar switch, primary colour and shadow switch;
+// colours move to new ones over a short linear change; pictures and boxes are cut to their
+// rounded corners and text shadows are soft; the window chrome is asked of the host.
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "screen_fixture.h"
+#include "support/event_loop.h"
 
 namespace kest::test {
 namespace {
@@ -29,8 +34,13 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   QQuickItem* title = item("appBarTitle");
   QQuickItem* shadow = findNamed(item("raisedButton"), "buttonShadow");
   ASSERT_TRUE(bar && title && shadow);
-  EXPECT_EQ(bar->property("color").value<QColor>(), c.barColor);
+  // The configuration's colours are reached once the change of colours has run.
+  EXPECT_TRUE(waitUntil([&] { return bar->property("color").value<QColor>() == c.barColor; }, 2000))
+      << bar->property("color").value<QColor>().name(QColor::HexArgb).toStdString();
   EXPECT_EQ(title->property("color").value<QColor>(), c.titleColor);
+  // A progress indicator without a colour of its own has the primary colour.
+  EXPECT_EQ(item("defaultProgress")->property("color").value<QColor>(),
+            host().view().context().look()->primaryColor());
   EXPECT_EQ(shadow->isVisible(), c.buttonRaised);
   // A shown shadow has its image drawn; a hidden one asks for none.
   QQuickItem* image = findNamed(shadow, "shadowImage");
@@ -46,10 +56,108 @@ INSTANTIATE_TEST_SUITE_P(
                              QColor("#AA3300"), QColor(Qt::white), true},
                     LookCase{"transparentBar",
                              R"("isAppBarTransparent": true, "primaryColor": "#AA3300")",
-                             QColor(Qt::transparent), QColor("#AA3300"), true},
+                             QColor::fromRgba(0x00AA3300), QColor("#AA3300"), true},
                     LookCase{"hiddenShadows", R"("theme": {"colors": {"hide_drop_shadow": true}})",
                              QColor("#3E66B9"), QColor(Qt::white), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class LookScreen : public ScreenTest {
+ protected:
+  void open(const std::string& primary) {
+    addRoute("look", "qrc:/screen/fixtures/LookFixture.qml");
+    configure(R"({"apiKey": "key", "userId": "user", "startingPage": "directory", "primaryColor": ")" +
+              primary + R"("})");
+    push("look");
+  }
+  [[nodiscard]] QImage grab() { return host().view().window().grabWindow(); }
+  // The colour of the window at `point` of `item`.
+  [[nodiscard]] QColor pixel(const QImage& shot, QQuickItem* item, QPointF point) {
+    return shot.pixelColor(item->mapToScene(point).toPoint());
+  }
+};
+
+// Start-up asks the host's chrome for portrait-up only and a transparent status bar, once each,
+// before anything else.
+TEST_F(LookScreen, TheWindowChromeIsAskedOfTheHostFirst) {
+  open("#AA3300");
+  const std::string out = hostOutput();
+  const std::string chrome = "platform orientation portrait-up\nplatform status-bar transparent\n";
+  EXPECT_EQ(out.rfind(chrome, 0), 0u) << out;
+  EXPECT_EQ(out.find("platform", chrome.size()), std::string::npos) << out;
+}
+
+// A new primary colour is reached through colours in between, each nearer the new one, and the
+// progress indicators follow it.
+TEST_F(LookScreen, ANewPrimaryColourMovesThereLinearly) {
+  open("#FF0000");
+  QQuickItem* bar = item("appBar");
+  ASSERT_TRUE(waitUntil([&] { return bar->property("color").value<QColor>() == QColor("#FF0000"); }));
+
+  ASSERT_TRUE(host().configure(R"({"apiKey": "key", "userId": "user", "startingPage": "directory", "primaryColor": "#0000FF"})"));
+  std::vector<QColor> seen;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const QColor now = bar->property("color").value<QColor>();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        return now == QColor("#0000FF");
+      },
+      2000));
+  ASSERT_GE(seen.size(), 3u) << "no colour in between";
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_LT(seen[i].red(), seen[i - 1].red());
+    EXPECT_GT(seen[i].blue(), seen[i - 1].blue());
+    // On the straight line between the two: red and blue add up to the full channel.
+    EXPECT_NEAR(seen[i].red() + seen[i].blue(), 255, 2);
+  }
+  EXPECT_EQ(item("defaultProgress")->property("color").value<QColor>(), QColor("#0000FF"));
+}
+
+// A picture and a box cut to rounded corners show the page at their corners and themselves
+// inside; the picture covers its box.
+TEST_F(LookScreen, PicturesAndBoxesAreCutToTheirCorners) {
+  QTemporaryDir folder;
+  QImage red(300, 200, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  const QString file = folder.filePath("red.png");
+  ASSERT_TRUE(red.save(file));
+  open("#3E66B9");
+  QQuickItem* picture = item("roundedPicture");
+  picture->setProperty("source", QUrl::fromLocalFile(file));
+  ASSERT_TRUE(waitUntil([&] { return findNamed(picture, "roundedImage")->isVisible(); }));
+  settle();
+
+  const QImage shot = grab();
+  for (QQuickItem* cut : {picture, item("roundedClip")}) {
+    SCOPED_TRACE(cut->objectName().toStdString());
+    for (const QPointF corner : {QPointF(1, 1), QPointF(148, 1), QPointF(1, 148), QPointF(148, 148)})
+      EXPECT_EQ(pixel(shot, cut, corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+    for (const QPointF inside : {QPointF(75, 1), QPointF(1, 75), QPointF(75, 75), QPointF(148, 75)})
+      EXPECT_EQ(pixel(shot, cut, inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+  }
+}
+
+// Counts the faint shadow pixels around a text: pixels a little darker than the white page.
+int faintPixelsAround(const QImage& shot, QQuickItem* text) {
+  const QRect around = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()))
+                           .toRect()
+                           .adjusted(-14, -14, 14, 18);
+  int faint = 0;
+  for (int y = around.top(); y <= around.bottom(); ++y)
+    for (int x = around.left(); x <= around.right(); ++x)
+      if (const int grey = qGray(shot.pixel(x, y)); grey >= 235 && grey <= 252) ++faint;
+  return faint;
+}
+
+// A blurred text shadow fades out over a wide halo; an unblurred copy has only its glyphs' edges.
+TEST_F(LookScreen, TextShadowsAreSoft) {
+  open("#3E66B9");
+  QQuickItem* soft = item("shadowedTitle");
+  const int softFaint = faintPixelsAround(grab(), soft);
+  soft->setProperty("shadowBlur", 0);
+  settle();
+  const int hardFaint = faintPixelsAround(grab(), soft);
+  EXPECT_GT(softFaint, 3 * hardFaint) << softFaint << " against " << hardFaint;
+}
 
 }  // namespace
 }  // namespace kest::test

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "screen_fixture.h"
+#include "support/event_loop.h"
 
 namespace kest::test {
 namespace {
@@ -60,7 +61,8 @@ TEST_F(ScreenTest, NewPrimaryColourRestylesWithoutTouchingTheStack) {
 
   configure(config(R"("startingPage": "movement-health-dashboard", "primaryColor": "#AA0000")"));
   EXPECT_EQ(routes(), (QStringList{"movement-health-dashboard", "directory"}));
-  EXPECT_EQ(host().view().context().look()->primaryColor(), QColor("#AA0000"));
+  EXPECT_TRUE(waitUntil(
+      [&] { return host().view().context().look()->primaryColor() == QColor("#AA0000"); }, 2000));
   EXPECT_TRUE(shows("Test your moves"));
 }
 
@@ -102,6 +104,20 @@ TEST_F(ScreenTest, PushedPagesAreMadeBetweenFramesReplacingPagesAtOnce) {
   navigator().reset("movement-health-dashboard");
   EXPECT_TRUE(pageMade()) << "a new start page is made at once";
   EXPECT_EQ(routes(), QStringList{"movement-health-dashboard"});
+}
+
+// A tap waits for the pages to come to rest, as a person taps what has settled: a tap sent
+// while a replacing page still slides in lands on it once it is in place.
+TEST_F(ScreenTest, ATapDuringAReplaceLandsOnThePageOnceItRests) {
+  configure(config(R"("startingPage": "directory")"));
+  push("health-score");
+  QQuickItem* stack = findNamed(host().view().window().contentItem(), "pageStack");
+  ASSERT_NE(stack, nullptr);
+
+  navigator().replaceTop("movement-health-dashboard");
+  ASSERT_TRUE(stack->property("busy").toBool()) << "the replacing page slides in";
+  tapText("Your Sessions");
+  EXPECT_EQ(routes(), (QStringList{"directory", "movement-health-dashboard", "minis"}));
 }
 
 }  // namespace

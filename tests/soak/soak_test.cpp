@@ -1,5 +1,5 @@
 // The module toured page by page many rounds in one process against the demo backend: every
-// page the route table opens without arguments (the demo host's tour), the pages that take
+// page the route table opens on its own (the demo host's tour), the pages that take
 // arguments, and a session built and started. After each round, back on the start page, no
 // player, timer or holder may outlive its page, and resident memory must not keep growing.
 // KEST_SOAK_ROUNDS sets the number of rounds (3 by default; scripts/soak.sh runs 50). The first
@@ -221,8 +221,8 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
   routes.sort();
   std::cout << "soak: routes opened " << routes.join(' ').toStdString() << std::endl;
 
-  // Every route the table opens without arguments, and each with arguments.
-  for (const QString& route : host().view().context().routesWithoutArguments())
+  // Every route the table opens on its own, and each with arguments.
+  for (const QString& route : host().view().context().standaloneRoutes())
     EXPECT_TRUE(visited_.contains(route) || route == start_) << route.toStdString();
   for (const ArgumentPage& page : kArgumentPages) {
     EXPECT_TRUE(visited_.contains(page.route)) << page.route.toStdString();

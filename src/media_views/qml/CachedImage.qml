@@ -3,8 +3,8 @@
 // while it loads and an error icon if it fails; an empty URL shows the empty-image picture and
 // asks for nothing. Only what is shown is made: a list of pictures makes no stand-ins, marks or
 // indicators for pictures that have no need of them, and the indicator is made between frames.
+// With a `radius`, the picture and the empty-image picture are cut to those corners.
 import QtQuick
-import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 
@@ -12,7 +12,9 @@ Item {
     id: root
 
     property string imageUrl
+    // Stretch, PreserveAspectFit or PreserveAspectCrop, centred.
     property int fillMode: Image.PreserveAspectFit
+    property real radius: 0
 
     implicitWidth: 180
     implicitHeight: 180
@@ -20,7 +22,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.imageUrl === ""
-        sourceComponent: EmptyImage {}
+        sourceComponent: EmptyImage { radius: root.radius > 0 ? root.radius : Corners.small }
     }
 
     Loader {
@@ -33,9 +35,11 @@ Item {
                 argument: root.imageUrl
             }
 
-            Image {
+            RoundedImage {
                 id: image
+
                 anchors.fill: parent
+                radius: root.radius
                 fillMode: root.fillMode
                 asynchronous: true
                 source: {
@@ -50,10 +54,7 @@ Item {
                 anchors.centerIn: parent
                 active: image.status !== Image.Ready && image.status !== Image.Error
                 asynchronous: true
-                sourceComponent: BusyIndicator {
-                    objectName: "imageLoading"
-                    running: true
-                }
+                sourceComponent: ProgressIndicator { objectName: "imageLoading" }
             }
 
             Loader {

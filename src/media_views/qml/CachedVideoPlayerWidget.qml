@@ -2,7 +2,6 @@
 // aspect ratio in a box `height` high. A progress indicator shows until it plays, and the
 // empty-video picture when it cannot.
 import QtQuick
-import QtQuick.Controls
 import QtMultimedia
 import Kest.Components
 import Kest.Media
@@ -31,9 +30,8 @@ Item {
         visible: shared.initialized
     }
 
-    BusyIndicator {
+    ProgressIndicator {
         anchors.centerIn: parent
-        running: visible
         visible: !shared.failed && !shared.initialized
     }
 

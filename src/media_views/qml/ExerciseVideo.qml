@@ -1,7 +1,7 @@
 // The exercise's clip, 375 high at its own aspect ratio, once its player is ready; until then a
 // progress indicator (`showProgress`) or an empty box.
 import QtQuick
-import QtQuick.Controls
+import Kest.Components
 import QtMultimedia
 import Kest.Media
 
@@ -26,9 +26,8 @@ Item {
         Component.onCompleted: if (area.session) area.session.output = output
     }
 
-    BusyIndicator {
+    ProgressIndicator {
         anchors.centerIn: parent
-        running: visible
         visible: area.showProgress && !area.ready
     }
 }

@@ -60,7 +60,6 @@ Item {
             Accessible.name: controls.isPlaying ? "Pause" : "Play"
             x: 2 * controls.gap + previous.width
             size: 96
-            padding: 24
             asset: controls.isPlaying ? "pause_icon.svg" : "play_icon.svg"
             hideShadow: controls.hideShadow
             onTapped: controls.tapPlay()

@@ -1,6 +1,6 @@
 // The prescription screens against the demo backend: the list by body segment with positions
 // counted across segments, the empty list, the exercise screen's previous control, and the
-// next-prescription preview with its count-down, next and back.
+// next-prescription preview with its count-down, next and back, and play after the end.
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
@@ -120,6 +120,25 @@ TEST_F(PrescriptionsScreen, ThePreviewsBackButtonReturnsToTheStoppedExercise) {
   EXPECT_FALSE(previewShown());
   EXPECT_EQ(topArguments().value("prescribedExerciseId").toLongLong(), 203);
   EXPECT_EQ(item("playButton")->property("asset").toString(), "play_icon.svg");
+}
+
+// Once the count has ended and the preview was closed with its back button, play ends the
+// exercise again at once: the preview comes back.
+TEST_F(PrescriptionsScreen, PlayAfterTheEndBringsThePreviewBack) {
+  addRoute("short-exercise", "qrc:/prescriptions_screen/fixtures/ShortExerciseFixture.qml");
+  openList();
+  navigator().push("short-exercise");
+  settle();
+  // The count starts once the video is ready, and ends 2 seconds later.
+  ASSERT_TRUE(waitUntil([&] { return previewShown(); }, 30000));
+  tapObject("previewBackButton");
+  ASSERT_FALSE(previewShown());
+  EXPECT_EQ(item("playButton")->property("asset").toString(), "play_icon.svg");
+
+  tapObject("playButton");
+  EXPECT_TRUE(waitUntil([&] { return previewShown(); }, 5000));
+  EXPECT_TRUE(shows("NEXT PRESCRIPTION"));
+  EXPECT_TRUE(shows("Reverse Lunge"));
 }
 
 TEST_F(PrescriptionsScreen, AScreenWithACustomActionRunsItAndNeverPreviews) {

@@ -91,7 +91,7 @@ Popup {
             Accessible.name: "Close"
             anchors.right: parent.right
             anchors.rightMargin: 32
-            y: -16 - height / 2
+            y: -16  // its top 16 above the sheet's edge
             visible: Kest.look.colors.showAssessmentPreviewCloseIcon
             asset: "icon_close.svg"
             foregroundColor: Kest.look.colors.iconsColor

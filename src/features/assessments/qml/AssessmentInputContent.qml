@@ -103,14 +103,10 @@ Item {
         DiscreteSliderValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) }
     }
 
-    ProgressRing {
+    ProgressIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        width: 36
-        height: 36
-        lineWidth: 4
-        color: Kest.look.primaryColor
         visible: layout.status === "inProgress"
     }
 

@@ -32,12 +32,12 @@ RoundedContainer {
             height: 82
             radius: Corners.small
             color: "white"
-            clip: true
 
             CachedImage {
                 anchors.fill: parent
                 imageUrl: row.imageUrl
                 fillMode: Image.PreserveAspectFit
+                radius: Corners.small
             }
         }
 

@@ -1,6 +1,5 @@
 // An assessment page while its assessment loads.
 import QtQuick
-import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 
@@ -9,11 +8,11 @@ KestScaffold {
     heightTop: 72
     contentTopPadding: 56
 
-    BusyIndicator {
+    ProgressIndicator {
         anchors.centerIn: parent
         width: 100
         height: 100
-        running: true
-        contentItem: ProgressRing { color: Kest.look.colors.kestNavy; lineWidth: 20 }
+        color: Kest.look.colors.kestNavy
+        lineWidth: 20
     }
 }

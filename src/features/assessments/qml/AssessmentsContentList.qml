@@ -59,13 +59,11 @@ KestScaffold {
                 width: parent.width - 48
                 spacing: list.spacing
 
-                KestText {
+                ShadowedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_large"
                     color: Kest.look.colors.assessments
-                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
                     text: "Assessments"
                 }
 

@@ -79,9 +79,13 @@ Popup {
                 width: 285
                 height: 273
                 radius: 20
-                clip: true
 
-                Loader { anchors.fill: parent; sourceComponent: dialog.picture }
+                RoundedClip {
+                    anchors.fill: parent
+                    radius: 20
+
+                    Loader { anchors.fill: parent; sourceComponent: dialog.picture }
+                }
             }
 
             IconStatus {

@@ -1,6 +1,7 @@
 // The answer slider: one handle moving in whole steps, set by dragging or by tapping the track.
 // Colours come from the host's slider colours, each with its own fallback.
 import QtQuick
+import QtQuick.Shapes
 import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
@@ -54,16 +55,37 @@ Slider {
             color: slider.enabled ? slider.trackColor : "#FFE5E5E5"
         }
 
-        Rectangle {
+        // The active part: a capsule shaded from the track colour at its bottom left to the fill
+        // colour at its top right (multisampled for smooth ends).
+        Shape {
+            id: active
+
+            readonly property real radius: height / 2
+            readonly property color from: slider.enabled ? slider.trackColor : "#FFB5B5B5"
+            readonly property color to: slider.enabled ? slider.fillColor : "#FFB5B5B5"
+
             width: Math.max(height, slider.visualPosition * parent.width)
             height: parent.height
-            radius: height / 2
             visible: slider.visualPosition > 0
-            // From the track colour at the bottom left to the fill colour at the top right.
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: slider.enabled ? slider.trackColor : "#FFB5B5B5" }
-                GradientStop { position: 1; color: slider.enabled ? slider.fillColor : "#FFB5B5B5" }
+            layer.enabled: true
+            layer.samples: 4
+
+            ShapePath {
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    x1: 0
+                    y1: active.height
+                    x2: active.width
+                    y2: 0
+                    GradientStop { position: 0; color: active.from }
+                    GradientStop { position: 1; color: active.to }
+                }
+                startX: active.radius
+                startY: 0
+                PathLine { x: active.width - active.radius; y: 0 }
+                PathArc { x: active.width - active.radius; y: active.height; radiusX: active.radius; radiusY: active.radius }
+                PathLine { x: active.radius; y: active.height }
+                PathArc { x: active.radius; y: 0; radiusX: active.radius; radiusY: active.radius }
             }
         }
     }

@@ -37,13 +37,12 @@ Item {
         onTapped: card.tapped()
     }
 
-    // The pictures carry their own rounded corners.
-    Image {
+    RoundedImage {
         anchors.centerIn: parent
         width: 200
         height: 200
+        radius: Corners.small
         source: card.picture === "" ? "" : "qrc:/Kest/Components/assets/" + card.picture
-        smooth: true
         mipmap: true
     }
 }

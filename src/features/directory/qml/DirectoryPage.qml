@@ -43,7 +43,8 @@ Rectangle {
                 onTapped: Kest.navigator.push("assessments")
             }
 
-            Item { width: 1; height: 40 - parent.spacing }
+            // 40 between the card and the next text: this gap and the spacing on each side of it.
+            Item { width: 1; height: 40 - 2 * parent.spacing }
 
             KestText {
                 anchors.horizontalCenter: parent.horizontalCenter

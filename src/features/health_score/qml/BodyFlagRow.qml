@@ -35,7 +35,7 @@ RoundedContainer {
         radius: 5
         color: row.statusColor
 
-        Rectangle { z: -1; anchors.fill: parent; anchors.topMargin: -4; anchors.bottomMargin: 4; radius: 7; color: "#66FFFFFF" }
-        Rectangle { z: -1; anchors.fill: parent; anchors.topMargin: 4; anchors.bottomMargin: -4; radius: 7; color: "#33000000" }
+        Shadow { z: -1; anchors.fill: parent; radius: 5; color: "white"; offsetX: 0; offsetY: -4; blur: 4 }
+        Shadow { z: -1; anchors.fill: parent; radius: 5; color: "#FF9E9E9E"; offsetX: 0; offsetY: 4; blur: 4 }
     }
 }

@@ -35,13 +35,17 @@ StackScaffold {
 
                 Behavior on height { NumberAnimation { duration: 500 } }
 
-                Image { source: "qrc:/Kest/Components/assets/kest_logo_small.png"; height: 16; fillMode: Image.PreserveAspectFit }
-                KestText {
+                // Beside the back button above it, not under it.
+                Image {
+                    x: 47
+                    height: 16
+                    source: "qrc:/Kest/Components/assets/kest_logo_small.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+                ShadowedText {
                     role: "headline_large"
                     color: Kest.look.colors.kestNavy
                     text: "Health Score"
-                    style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
-                    styleColor: "#29000000"
                 }
             }
 
@@ -68,7 +72,7 @@ StackScaffold {
                     Behavior on width { NumberAnimation { duration: 500 } }
                 }
 
-                KestText {
+                ShadowedText {
                     anchors.centerIn: ring
                     role: screen.seeAll ? "display_small" : "display_large"
                     color: Kest.look.colors.kestNavy

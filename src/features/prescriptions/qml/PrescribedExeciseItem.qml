@@ -23,15 +23,11 @@ Column {
         Accessible.name: item.title
         onTapped: item.tap()
 
-        Item {
+        CachedImage {
             anchors.fill: parent
-            clip: true
-
-            CachedImage {
-                anchors.fill: parent
-                imageUrl: item.imageUrl
-                fillMode: Image.PreserveAspectCrop
-            }
+            imageUrl: item.imageUrl
+            fillMode: Image.PreserveAspectCrop
+            radius: Corners.medium
         }
     }
 

@@ -127,9 +127,9 @@ Popup {
                 width: 300
                 height: 300
 
-                Item {
+                RoundedClip {
                     anchors.fill: parent
-                    clip: true
+                    radius: Corners.medium
 
                     CachedVideoPlayer {
                         anchors.fill: parent

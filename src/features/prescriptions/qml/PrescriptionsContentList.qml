@@ -46,13 +46,11 @@ PrescriptionsFrame {
                     width: parent.width
                     spacing: 8
 
-                    KestText {
+                    ShadowedText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         role: "headline_large"
                         color: Kest.look.colors.prescriptions
-                        style: Kest.look.colors.hideDropShadow ? Text.Normal : Text.Raised
-                        styleColor: "#29000000"
                         text: "Prescriptions"
                     }
                     KestText {

@@ -2,7 +2,6 @@
 // progress indicator while a step loads, the error screen when one failed, and the
 // confirmation once the flow has no node left.
 import QtQuick
-import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 
@@ -34,7 +33,7 @@ Item {
         Rectangle {
             objectName: "reliefProgress"
             color: "white"
-            BusyIndicator { anchors.centerIn: parent; running: true }
+            ProgressIndicator { anchors.centerIn: parent }
         }
     }
     Component { id: failure; ErrorScreen {} }

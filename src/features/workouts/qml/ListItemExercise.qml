@@ -24,17 +24,13 @@ RoundedContainer {
         anchors.margins: 12
         spacing: 12
 
-        Item {
+        CachedImage {
             width: 64
             height: 64
             anchors.verticalCenter: parent.verticalCenter
-            clip: true
-
-            CachedImage {
-                anchors.fill: parent
-                imageUrl: item.imageUrl
-                fillMode: Image.PreserveAspectCrop
-            }
+            imageUrl: item.imageUrl
+            fillMode: Image.PreserveAspectCrop
+            radius: Corners.small
         }
 
         KestText {

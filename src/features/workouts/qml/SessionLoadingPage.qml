@@ -1,7 +1,6 @@
 // Waits while the backend builds the workout (route "buildr-session-loading"), then gives its
 // place in the page stack to the session overview; on failure it says so and offers a way back.
 import QtQuick
-import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 
@@ -43,17 +42,12 @@ Rectangle {
             text: "building your session"
         }
 
-        BusyIndicator {
-            id: progress
-
+        ProgressIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 100
             height: 100
-            running: parent.visible
-            contentItem: ProgressRing {
-                color: Kest.look.colors.kestNavy
-                running: progress.running
-            }
+            color: Kest.look.colors.kestNavy
+            lineWidth: 20
         }
     }
 

@@ -1,4 +1,5 @@
-// A ready-made session as a tile: its picture, 160 square, over its name.
+// A ready-made session as a tile (a white rounded box with the usual shadow): its picture, 160
+// square with rounded corners, over its name.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -9,8 +10,6 @@ TemplateTile {
 
     width: 160
     height: column.height + 8
-    color: "transparent"
-    shadow.visible: false
 
     Column {
         id: column
@@ -23,7 +22,7 @@ TemplateTile {
             height: 160
             imageUrl: item.workoutTemplate.link_to_image
             fillMode: Image.PreserveAspectCrop
-            clip: true
+            radius: Corners.medium
         }
 
         KestText {

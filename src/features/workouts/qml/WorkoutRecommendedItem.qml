@@ -18,11 +18,11 @@ TemplateTile {
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             height: 72
-            clip: true
 
-            Image {
+            RoundedImage {
                 anchors.fill: parent
                 visible: item.workoutTemplate.link_to_image !== ""
+                radius: Corners.small
                 source: item.workoutTemplate.link_to_image
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true

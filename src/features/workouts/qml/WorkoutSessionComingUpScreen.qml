@@ -60,12 +60,16 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 300
             height: 300
-            clip: true
 
-            CachedVideoPlayerWidget {
-                anchors.centerIn: parent
-                width: parent.width
-                url: screen.workoutExercise.exercise_data.exercise_video_url
+            RoundedClip {
+                anchors.fill: parent
+                radius: Corners.medium
+
+                CachedVideoPlayerWidget {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    url: screen.workoutExercise.exercise_data.exercise_video_url
+                }
             }
         }
     }

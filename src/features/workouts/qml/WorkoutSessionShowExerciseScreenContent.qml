@@ -138,10 +138,16 @@ KestScaffold {
         width: parent.width
         spacing: 8
 
+        // Fades out and in with the playback bar as the form tips come and go.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: !screen.tipsShown
+            opacity: screen.tipsShown ? 0 : 1
+            visible: opacity > 0
             spacing: 24
+
+            Behavior on opacity {
+                NumberAnimation { duration: 500 }
+            }
 
             IconLabel {
                 asset: "assets/type_icon.svg"
