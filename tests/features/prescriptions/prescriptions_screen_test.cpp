@@ -36,7 +36,8 @@ class PrescriptionsScreen : public ScreenTest {
   }
   [[nodiscard]] QVariantMap topArguments() { return navigator().pages().back().arguments; }
   [[nodiscard]] QQuickItem* root() { return host().view().window().contentItem(); }
-  [[nodiscard]] bool previewShown() { return findNamed(root(), "prescriptionPreviewDialog"); }
+  // The preview is a dialog: its items are not under the page, so it is told by its text.
+  [[nodiscard]] bool previewShown() const { return shows("NEXT PRESCRIPTION"); }
 
  private:
   backend::Server server_;
@@ -137,7 +138,6 @@ TEST_F(PrescriptionsScreen, PlayAfterTheEndBringsThePreviewBack) {
 
   tapObject("playButton");
   EXPECT_TRUE(waitUntil([&] { return previewShown(); }, 5000));
-  EXPECT_TRUE(shows("NEXT PRESCRIPTION"));
   EXPECT_TRUE(shows("Reverse Lunge"));
 }
 
@@ -152,7 +152,6 @@ TEST_F(PrescriptionsScreen, AScreenWithACustomActionRunsItAndNeverPreviews) {
   tapObject("nextButton");
   EXPECT_EQ(item("customActionFixture")->property("actionRuns").toInt(), 1);
   EXPECT_FALSE(previewShown());
-  EXPECT_FALSE(shows("NEXT PRESCRIPTION"));
   EXPECT_EQ(routes(), (QStringList{"prescriptions", "custom-action"}));
 }
 
