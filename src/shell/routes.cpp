@@ -18,8 +18,8 @@ void registerRoutes(ui::ModuleContext& context) {
   context.addRoute("relief-flow", page("Relief/qml/ReliefFlowPage.qml"), false);
   context.addRoute("workout", page("Workouts/qml/SessionBuilderPage.qml"));
   context.addRoute("buildr-session-loading", page("Workouts/qml/SessionLoadingPage.qml"));
-  context.addRoute("buildr-session-overview", page("Workouts/qml/SessionDetailsPage.qml"));
-  // Runs the workout the session overview built.
+  // Show and run the workout the loading page had built.
+  context.addRoute("buildr-session-overview", page("Workouts/qml/SessionDetailsPage.qml"), false);
   context.addRoute("workout-session-screen", page("Workouts/qml/SessionExercisesPage.qml"), false);
   context.addRoute("minis", page("Workouts/qml/SessionsPage.qml"));
 }
