@@ -23,7 +23,7 @@ struct Platform {
   std::string channelName = std::string(kDefaultChannelName);
   // Asked for portrait-up only and a transparent status bar before anything else; none for a
   // host without such chrome.
-  std::shared_ptr<SystemChrome> chrome;
+  std::shared_ptr<SystemChrome> chrome = nullptr;
 };
 
 class ModuleInstance {
