@@ -18,10 +18,10 @@ struct StyledPiece {
   bool operator==(const StyledPiece&) const = default;
 };
 
-// With a "{side}" in the question, the part holding it becomes " <side>" (Side) and
-// " Side" (Main), and the text around it stays Main; the side pair appears at most once,
-// so a further placeholder is dropped together with the text after the first one.
-// Without a placeholder the question is one Main piece, followed by the side pair
+// With a "{side}" in the question, the placeholder becomes the side pair " <side>" (Side) and
+// " Side" (Main), and the text around it stays Main. Only the first placeholder splits: when the
+// text after it holds another one, that whole text becomes a second side pair (the words in it
+// are dropped). Without a placeholder the question is one Main piece, followed by the side pair
 // only for a bilateral exercise.
 [[nodiscard]] std::vector<StyledPiece> generateListText(std::string_view sideWord, bool bilateral,
                                                         std::string_view question);
