@@ -8,6 +8,7 @@
 
 #include "channel/binary_messenger.h"
 #include "channel/method_channel.h"
+#include "module/media_cache_limits.h"
 #include "module/system_navigator.h"
 #include "state/container.h"
 
@@ -20,6 +21,7 @@ struct Platform {
   std::shared_ptr<channel::BinaryMessenger> messenger;
   std::shared_ptr<SystemNavigator> navigator;
   std::string channelName = std::string(kDefaultChannelName);
+  MediaCacheLimits mediaCacheLimits;  // the defaults unless the host chooses its own
 };
 
 class ModuleInstance {

@@ -111,7 +111,7 @@ QByteArray contentsOf(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QCoro::Task<> lookUpInto(const MediaFileCache& cache, QString url,
+QCoro::Task<> lookUpInto(MediaFileCache& cache, QString url,
                          std::optional<std::optional<CachedFile>>& found) {
   found = co_await cache.lookUp(url);
 }
@@ -175,7 +175,7 @@ TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
     child.readAll();
 
     // A fresh cache on the folder, as the next start of the module would open it.
-    const MediaFileCache cache(cacheDir.path(), std::make_shared<QNetworkAccessManager>());
+    MediaFileCache cache(cacheDir.path(), std::make_shared<QNetworkAccessManager>());
     std::optional<std::optional<CachedFile>> found;
     lookUpInto(cache, server.url(), found);
     ASSERT_TRUE(waitUntil([&] { return found.has_value(); }));
