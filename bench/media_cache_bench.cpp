@@ -1,7 +1,8 @@
 // What a lookup in the media file cache costs as the cache fills: a hit (a stat of the file, its
 // use noted, a lease handed out and let go) with 200 stored files against one with 1, in the same
 // run, and the part of a trim that runs on the UI thread (choosing what goes) with 200 files.
-// The table at the end gives each lookup's time as a ratio of the 1-file lookup.
+// The table at the end gives the medians of 7 repetitions, each lookup's CPU time as a ratio of
+// the 1-file lookup's.
 //
 //   media_cache_bench [Google Benchmark flags, e.g. --benchmark_min_time=2]
 #include <benchmark/benchmark.h>
@@ -78,18 +79,30 @@ void BM_ChooseVictims(benchmark::State& state) {
     benchmark::DoNotOptimize(index.victims(limits, start, [](const QString&) { return false; }));
 }
 
-BENCHMARK(BM_LookUp)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChooseVictims)->Unit(benchmark::kMicrosecond);
+// Repeated, the table taking each one's median: a lookup is a few microseconds, so a busy
+// moment on a shared machine moves one measurement a lot.
+BENCHMARK(BM_LookUp)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChooseVictims)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's time per iteration for the ratio table.
+// Keeps each benchmark's median times per iteration for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.iterations > 0) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const auto& name = run.run_name;
+      medians[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = {
+          run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
   }
-  std::map<std::string, double> perIteration;
+  std::map<std::string, Times> medians;
 };
 
 }  // namespace
@@ -99,14 +112,18 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double one = reporter.perIteration["BM_LookUp/1"];
-  const double full = reporter.perIteration["BM_LookUp/200"];
-  std::printf("\n%-22s %12s %12s\n", "measure", "us", "vs 1 file");
-  if (one > 0 && full > 0) {
-    std::printf("%-22s %12.2f %12.2f\n", "lookup, 1 file", one, 1.0);
-    std::printf("%-22s %12.2f %12.2f\n", "lookup, 200 files", full, full / one);
+  // The ratio is of CPU time: a lookup never sleeps, so wall time beyond it is only the thread
+  // waiting for a core that others use.
+  const auto one = reporter.medians["BM_LookUp/1"];
+  const auto full = reporter.medians["BM_LookUp/200"];
+  const auto choosing = reporter.medians["BM_ChooseVictims"];
+  std::printf("\n%-22s %10s %10s %12s\n", "measure (medians)", "real us", "CPU us", "CPU vs 1");
+  if (one.cpu > 0 && full.cpu > 0) {
+    std::printf("%-22s %10.2f %10.2f %12.2f\n", "lookup, 1 file", one.real, one.cpu, 1.0);
+    std::printf("%-22s %10.2f %10.2f %12.2f\n", "lookup, 200 files", full.real, full.cpu,
+                full.cpu / one.cpu);
   }
-  std::printf("%-22s %12.2f\n", "choosing victims, 200", reporter.perIteration["BM_ChooseVictims"]);
+  std::printf("%-22s %10.2f %10.2f\n", "choosing victims, 200", choosing.real, choosing.cpu);
   benchmark::Shutdown();
   return 0;
 }

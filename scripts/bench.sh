@@ -72,8 +72,8 @@ summary() {
   awk 'NF == 5 && ($1 == "Assessments" || $1 == "Workout") && $5 ~ /^[0-9.]+$/ {
       printf "reading a 1 MB %s, vs parse alone|%.2fx (%.2f ms vs %.2f ms)|<= 1.5x|%s\n", tolower($1), $5, $4, $3, ($5 <= 1.5 ? "met" : "MISSED") }' \
     "$out/records.txt"
-  awk '$1 == "lookup," && $2 == "1" { one = $4 }
-       $1 == "lookup," && $2 == "200" { printf "media cache lookup, 200 files vs 1|%.2fx (%.2f us vs %.2f us)|<= 1.5x|%s\n", $5, $4, one, ($5 <= 1.5 ? "met" : "MISSED") }' \
+  awk '$1 == "lookup," && $2 == "1" { one = $5 }
+       $1 == "lookup," && $2 == "200" { printf "media cache lookup, 200 files vs 1|%.2fx (CPU %.2f us vs %.2f us)|<= 1.5x|%s\n", $6, $5, one, ($6 <= 1.5 ? "met" : "MISSED") }' \
     "$out/media-cache.txt"
   sed -n 's/^summary|//p' "$out/startup.txt"
   awk '$1 == "bench" && $2 == "growth-kb" { raw = $3 / 1024 }

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -29,6 +30,20 @@ struct FolderContents {
   UsageTimes recorded;
 };
 
+// Runs `work` on a worker thread, then `then` with its result on `context`'s thread, unless
+// `context` is gone by then.
+template <class Work, class Then>
+void runInBackground(QObject& context, Work work, Then then) {
+  using Result = std::invoke_result_t<Work>;
+  auto* watcher = new QFutureWatcher<Result>(&context);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, &context,
+                   [watcher, then = std::move(then)] {
+                     watcher->deleteLater();
+                     then(watcher->result());
+                   });
+  watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
 }  // namespace
 
 MediaFileCache::MediaFileCache(QString directory, std::shared_ptr<QNetworkAccessManager> network,
@@ -41,11 +56,10 @@ MediaFileCache::MediaFileCache(QString directory, std::shared_ptr<QNetworkAccess
   leases_->setOnReleased([this] {
     if (index_.exceeds(limits_)) requestTrim();
   });
-  (void)load();
+  load();
 }
 
 MediaFileCache::~MediaFileCache() {
-  self_.reset();
   leases_->setOnReleased(nullptr);
   deferredDownloads_.clear();
   auto downloads = std::exchange(downloads_, {});
@@ -134,25 +148,25 @@ bool MediaFileCache::isBusy(const QString& name) const {
   return false;
 }
 
-QCoro::Task<> MediaFileCache::load() {
-  const std::weak_ptr<MediaFileCache*> alive = self_;
+void MediaFileCache::load() {
   const QString directory = directory_;
-  QFuture<FolderContents> reading = QtConcurrent::run([directory] {
-    return FolderContents{listStoredFiles(directory), readUsageRecord(directory)};
-  });
-  const FolderContents found = co_await reading;
-  if (alive.expired()) co_return;
-  const WallTime now = clock_();
-  for (const StoredFile& file : found.files) {
-    if (index_.find(file.name)) continue;  // used while the folder was read: that is newer
-    const auto recorded = found.recorded.find(file.name);
-    index_.put(file.name, file.bytes, recorded != found.recorded.end() ? recorded->second : now);
-  }
-  loaded_ = true;
-  expiryCheck_.callOnTimeout(&context_, [this] { requestTrim(); });
-  expiryCheck_.start(kExpiryCheck);
-  noteChange();  // the record now follows the folder: files gone are dropped, new ones added
-  requestTrim();
+  runInBackground(
+      context_,
+      [directory] { return FolderContents{listStoredFiles(directory), readUsageRecord(directory)}; },
+      [this](const FolderContents& found) {
+        const WallTime now = clock_();
+        for (const StoredFile& file : found.files) {
+          if (index_.find(file.name)) continue;  // used while the folder was read: that is newer
+          const auto recorded = found.recorded.find(file.name);
+          index_.put(file.name, file.bytes,
+                     recorded != found.recorded.end() ? recorded->second : now);
+        }
+        loaded_ = true;
+        expiryCheck_.callOnTimeout(&context_, [this] { requestTrim(); });
+        expiryCheck_.start(kExpiryCheck);
+        noteChange();  // the record now follows the folder: files gone dropped, new ones added
+        requestTrim();
+      });
 }
 
 QCoro::Task<> MediaFileCache::trim() {
@@ -164,36 +178,39 @@ QCoro::Task<> MediaFileCache::trim() {
 void MediaFileCache::requestTrim() {
   trimWanted_ = true;
   if (settled_->isComplete()) settled_ = std::make_shared<Completion>();
-  if (trimming_) return;  // the running round takes it on
+  if (trimming_) return;  // the running trim takes it on
   QMetaObject::invokeMethod(
       &context_,
       [this] {
-        if (loaded_ && !trimming_) (void)runTrims();
+        if (loaded_ && !trimming_) continueTrimming();
       },
       Qt::QueuedConnection);
 }
 
-QCoro::Task<> MediaFileCache::runTrims() {
-  const std::weak_ptr<MediaFileCache*> alive = self_;
+void MediaFileCache::continueTrimming() {
   trimming_ = true;
   while (trimWanted_) {
     trimWanted_ = false;
-    const std::vector<QString> victims =
+    std::vector<QString> victims =
         index_.victims(limits_, clock_(), [this](const QString& name) { return isBusy(name); });
     if (victims.empty()) continue;
     evicting_.insert(victims.begin(), victims.end());
-    const QString directory = directory_;
-    QFuture<std::vector<QString>> removal =
-        QtConcurrent::run([directory, victims] { return removeStoredFiles(directory, victims); });
-    const std::vector<QString> gone = co_await removal;
-    if (alive.expired()) co_return;
-    for (const QString& name : gone) index_.remove(name);
-    evicting_.clear();
-    noteChange();
-    auto deferred = std::exchange(deferredDownloads_, {});
-    for (const auto& download : deferred) {
-      if (!download->completion()->isComplete()) download->start(*network_);
-    }
+    runInBackground(
+        context_,
+        [directory = directory_, victims = std::move(victims)] {
+          return removeStoredFiles(directory, victims);
+        },
+        [this](const std::vector<QString>& gone) {
+          for (const QString& name : gone) index_.remove(name);
+          evicting_.clear();
+          noteChange();
+          auto deferred = std::exchange(deferredDownloads_, {});
+          for (const auto& download : deferred) {
+            if (!download->completion()->isComplete()) download->start(*network_);
+          }
+          continueTrimming();
+        });
+    return;
   }
   trimming_ = false;
   settled_->complete();

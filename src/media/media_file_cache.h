@@ -69,11 +69,14 @@ class MediaFileCache {
   void onDownloadFinished(const QString& url);
   [[nodiscard]] bool isBusy(const QString& name) const;
 
-  QCoro::Task<> load();
+  // Reads the folder and the usage record on a worker thread, then trims.
+  void load();
   // Asks for a trim on the next event-loop turn, so that whoever is being handed a file now
   // holds its lease before files are chosen.
   void requestTrim();
-  QCoro::Task<> runTrims();
+  // Chooses the files to remove and removes them on a worker thread, again until no trim is
+  // wanted.
+  void continueTrimming();
 
   // Usage changed: the record is rewritten in the background a little later.
   void noteChange();
@@ -102,9 +105,7 @@ class MediaFileCache {
   std::uint64_t handedToSave_ = 0;  // the latest snapshot given to the writer
   bool saveScheduled_ = false;
 
-  // Coroutines resuming after the cache went check a weak copy of this.
-  std::shared_ptr<MediaFileCache*> self_ = std::make_shared<MediaFileCache*>(this);
-  QObject context_;  // scopes timers and queued calls to this object
+  QObject context_;  // scopes timers, queued calls and background results to this object
 };
 
 // The folder under the platform's cache location that the module's cache uses by default.
