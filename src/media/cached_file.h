@@ -11,6 +11,9 @@
 namespace kest::media {
 
 struct CachedFile {
+  CachedFile(QString url, QString path, std::shared_ptr<const CacheLease> lease = nullptr)
+      : url(std::move(url)), path(std::move(path)), lease(std::move(lease)) {}
+
   QString url;   // the cache key, exactly as asked for
   QString path;  // the complete local copy
   // Keeps the file from eviction while this record, or a copy, is held (empty for a record made

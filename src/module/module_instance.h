@@ -21,7 +21,7 @@ struct Platform {
   std::shared_ptr<channel::BinaryMessenger> messenger;
   std::shared_ptr<SystemNavigator> navigator;
   std::string channelName = std::string(kDefaultChannelName);
-  MediaCacheLimits mediaCacheLimits;  // the defaults unless the host chooses its own
+  MediaCacheLimits mediaCacheLimits = {};  // the defaults unless the host chooses its own
 };
 
 class ModuleInstance {
