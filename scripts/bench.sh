@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
-# the count-down, record reading, the start-up and memory of the module against the smallest
-# Qt Quick window, page transitions against a plain StackView push, and scrolling long lists
+# the count-down, record reading, media cache lookups, the start-up and memory of the module
+# against the smallest Qt Quick window, page transitions against a plain StackView push, and scrolling long lists
 # against a plain ListView (the window ones under Xvfb, against the demo backend on loopback).
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
@@ -32,7 +32,7 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  startup_bench module_cycles page_transitions scrolling kest-backend
+  media_cache_bench startup_bench module_cycles page_transitions scrolling kest-backend
 
 out=$(mktemp -d)
 cleanup() { rm -rf "$out"; }
@@ -50,6 +50,7 @@ run() {
 
 run countdown build-bench/bench/countdown_bench --seconds "$countdown"
 run records build-bench/bench/record_reading_bench
+run media-cache build-bench/bench/media_cache_bench
 run startup xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/startup_bench \
   --backend "$base" --runs "$runs"
 run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
@@ -71,6 +72,9 @@ summary() {
   awk 'NF == 5 && ($1 == "Assessments" || $1 == "Workout") && $5 ~ /^[0-9.]+$/ {
       printf "reading a 1 MB %s, vs parse alone|%.2fx (%.2f ms vs %.2f ms)|<= 1.5x|%s\n", tolower($1), $5, $4, $3, ($5 <= 1.5 ? "met" : "MISSED") }' \
     "$out/records.txt"
+  awk '$1 == "lookup," && $2 == "1" { one = $5 }
+       $1 == "lookup," && $2 == "200" { printf "media cache lookup, 200 files vs 1|%.2fx (CPU %.2f us vs %.2f us)|<= 1.5x|%s\n", $6, $5, one, ($6 <= 1.5 ? "met" : "MISSED") }' \
+    "$out/media-cache.txt"
   sed -n 's/^summary|//p' "$out/startup.txt"
   awk '$1 == "bench" && $2 == "growth-kb" { raw = $3 / 1024 }
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long runs of tests/soak in the test build (build/): the module toured page by page for
 # SOAK_ROUNDS rounds (default 50) in one window under Xvfb, then CRASH_KILLS downloads into the
-# media cache killed at random points (default 50). Both print their figures; see
-# docs/reliability.md. ctest runs the same binaries with 3 rounds.
+# media cache and as many evictions killed at random points (default 50). Both print their
+# figures; see docs/reliability.md. ctest runs the same binaries with 3 rounds.
 #   SOAK_ROUNDS, CRASH_KILLS   how long each runs
 #   KEST_CRASH_SEED            repeats the kill points of an earlier run (its output prints the seed)
 #   KEST_BUILD_LOCK            when set, configuring and building wait on this lock file

@@ -1,6 +1,7 @@
 #include "media/media_cache_holders.h"
 
 #include "api/api_holders.h"
+#include "module/media_cache_limits.h"
 
 namespace kest::media {
 
@@ -16,7 +17,8 @@ const state::Holder<std::shared_ptr<MediaFileCache>> mediaFileCacheProvider =
         "mediaFileCacheProvider",
         [](Ref ref) {
           auto cache = std::make_shared<MediaFileCache>(
-              ref.read(mediaCacheDirectoryProvider), ref.read(api::networkAccessManagerProvider));
+              ref.read(mediaCacheDirectoryProvider), ref.read(api::networkAccessManagerProvider),
+              ref.read(module::mediaCacheLimitsProvider));
           (void)cache->removeLeftoverDownloads();  // housekeeping; nobody waits for it
           return cache;
         },

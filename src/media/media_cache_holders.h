@@ -17,8 +17,9 @@ namespace kest::media {
 // The cache folder; the platform's cache location unless overridden (tests use a temporary one).
 extern const state::Holder<QString> mediaCacheDirectoryProvider;
 
-// The module's cache, downloading through the module's network access manager; it lives as long
-// as the module. Leftover temporary downloads in its folder are removed in the background.
+// The module's cache, downloading through the module's network access manager, within the
+// host's limits (module::mediaCacheLimitsProvider); it lives as long as the module. Leftover
+// temporary downloads in its folder are removed in the background.
 extern const state::Holder<std::shared_ptr<MediaFileCache>> mediaFileCacheProvider;
 
 // The cached copy of a URL, or nothing; when there is none, a download into the cache starts in

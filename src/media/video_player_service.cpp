@@ -28,7 +28,11 @@ QCoro::Task<std::shared_ptr<VideoPlayer>> CachedVideoPlayerService::getControlle
     std::shared_ptr<VideoPlayer> player =
         createPlayer(file ? file->localUrl() : QUrl(url), options);
     if (!player) throw VideoPlaybackError("no player was created");
-    co_return player;
+    if (!file) co_return player;
+    // The player keeps the file's lease for as long as it lives, so the cache leaves it alone.
+    auto playing = std::make_shared<std::pair<std::shared_ptr<VideoPlayer>, CachedFile>>(
+        std::move(player), *file);
+    co_return std::shared_ptr<VideoPlayer>(playing, playing->first.get());
   } catch (...) {
     std::throw_with_nested(VideoLoadFailure());
   }

@@ -14,6 +14,7 @@ ModuleInstance::ModuleInstance(Platform platform)
   container_ = std::make_unique<state::Container>(std::vector<state::Override>{
       methodChannelProvider.overrideWithValue(channel_.get()),
       systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),
+      mediaCacheLimitsProvider.overrideWithValue(platform.mediaCacheLimits),
   });
   (void)container_->read(invokeMethodChannelProvider);
 }

@@ -8,6 +8,7 @@
 
 #include "channel/binary_messenger.h"
 #include "channel/method_channel.h"
+#include "module/media_cache_limits.h"
 #include "module/system_chrome.h"
 #include "module/system_navigator.h"
 #include "state/container.h"
@@ -24,6 +25,7 @@ struct Platform {
   // Asked for portrait-up only and a transparent status bar before anything else; none for a
   // host without such chrome.
   std::shared_ptr<SystemChrome> chrome = nullptr;
+  MediaCacheLimits mediaCacheLimits = {};  // the defaults unless the host chooses its own
 };
 
 class ModuleInstance {

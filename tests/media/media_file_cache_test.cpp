@@ -35,16 +35,18 @@ class MediaFileCacheTest : public ::testing::Test {
   [[nodiscard]] std::unique_ptr<MediaFileCache> makeCache() const {
     return std::make_unique<MediaFileCache>(cacheDir(), network_);
   }
-  // Every file in the cache folder, temporaries included.
+  // Every file in the cache folder but its usage record, temporaries included.
   [[nodiscard]] QStringList cacheFiles() const {
-    return QDir(cacheDir()).entryList(QDir::Files | QDir::Hidden);
+    QStringList files = QDir(cacheDir()).entryList(QDir::Files | QDir::Hidden);
+    files.removeOne(QFileInfo(usageRecordPath(cacheDir())).fileName());
+    return files;
   }
   std::optional<CachedFile> fetch(const QString& url) {
     auto outcome = runTask(cache_->fetch(url));
     EXPECT_TRUE(outcome->finished);
     return outcome->value ? *outcome->value : std::nullopt;
   }
-  std::optional<CachedFile> lookUp(const MediaFileCache& cache, const QString& url) {
+  std::optional<CachedFile> lookUp(MediaFileCache& cache, const QString& url) {
     auto outcome = runTask(cache.lookUp(url));
     return outcome->value ? *outcome->value : std::nullopt;
   }

@@ -1,12 +1,19 @@
-// Downloads into the media file cache killed at random points: a child process fetches a large
-// file from a server in this process and is killed (SIGKILL) after a random number of body bytes
-// went out, or a random moment after the whole body went out (while the file is being synced and
-// renamed). Afterwards the cache must not serve the URL, or serve exactly the whole file.
-// KEST_CRASH_SEED repeats a run; KEST_CRASH_KILLS sets how many kills (50 by default).
+// The media file cache killed at random points, by a child process killed with SIGKILL.
+// Downloads: the child fetches a large file from a server in this process and is killed after a
+// random number of body bytes went out, or a random moment after the whole body went out (while
+// the file is being synced and renamed). Afterwards the cache must not serve the URL, or serve
+// exactly the whole file.
+// Eviction: the child opens a folder holding far more files than its cap and is killed at a random
+// moment while it reads the folder, removes the least recently used files or writes its usage
+// record. Afterwards every file left is whole, none of the newest went, and the next start
+// removes exactly the oldest ones: the record still gives their order.
+// KEST_CRASH_SEED repeats a run; KEST_CRASH_KILLS sets how many kills of each kind (50 by
+// default).
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -17,7 +24,10 @@
 #include <iostream>
 #include <random>
 
+#include "media/cache_paths.h"
 #include "media/media_file_cache.h"
+#include "media/usage_record.h"
+#include "support/await_task.h"
 #include "support/event_loop.h"
 
 namespace kest::media {
@@ -111,11 +121,6 @@ QByteArray contentsOf(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QCoro::Task<> lookUpInto(const MediaFileCache& cache, QString url,
-                         std::optional<std::optional<CachedFile>>& found) {
-  found = co_await cache.lookUp(url);
-}
-
 struct Tally {
   int killedMidBody = 0;
   int killedAfterBody = 0;
@@ -175,10 +180,9 @@ TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
     child.readAll();
 
     // A fresh cache on the folder, as the next start of the module would open it.
-    const MediaFileCache cache(cacheDir.path(), std::make_shared<QNetworkAccessManager>());
-    std::optional<std::optional<CachedFile>> found;
-    lookUpInto(cache, server.url(), found);
-    ASSERT_TRUE(waitUntil([&] { return found.has_value(); }));
+    MediaFileCache cache(cacheDir.path(), std::make_shared<QNetworkAccessManager>());
+    const auto found = test::runTask(cache.lookUp(server.url()))->value;
+    ASSERT_TRUE(found.has_value());
     if (*found) {
       ++tally.servedComplete;
       const QByteArray stored = contentsOf((*found)->path);
@@ -190,7 +194,8 @@ TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
     }
     // A partial download may stay behind as a ".part" file (where the file system has no
     // unnamed temporary files); it is never served and is swept later.
-    const QStringList files = QDir(cacheDir.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList files = QDir(cacheDir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeOne(QFileInfo(usageRecordPath(cacheDir.path())).fileName());
     if (files.size() > (*found ? 1 : 0)) ++tally.leftTemporaries;
   }
 
@@ -201,6 +206,126 @@ TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
             << std::endl;
   // The kills did land where they aim: some downloads died with part of the body received.
   EXPECT_GT(tally.killedMidBody, 0);
+}
+
+// A folder of kStored small files, file i last used i minutes after the first; the cap keeps
+// kCap of them, so a start removes the kStored - kCap oldest.
+constexpr int kStored = 1500;
+constexpr int kCap = 100;
+
+QString storedUrl(int i) {
+  return QStringLiteral("https://media.example/clip-%1.mp4").arg(i);
+}
+
+QByteArray storedBody(int i) {
+  return QByteArray::number(i).repeated(50 + i % 200);
+}
+
+void fillFolder(const QString& folder) {
+  ASSERT_TRUE(QDir().mkpath(folder));
+  UsageTimes times;
+  const WallTime first = std::chrono::system_clock::now() - std::chrono::days(1);
+  for (int i = 0; i < kStored; ++i) {
+    const QString name = cacheFileName(storedUrl(i));
+    QFile file(QDir(folder).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(storedBody(i)), storedBody(i).size());
+    times.emplace(name, first + std::chrono::minutes(i));
+  }
+  ASSERT_TRUE(UsageRecordWriter(folder).write(times, 1));
+}
+
+// The indices of the stored files in `folder`; fails on any file that is not whole.
+std::vector<int> wholeFilesIn(const QString& folder) {
+  std::vector<int> present;
+  for (int i = 0; i < kStored; ++i) {
+    const QString path = QDir(folder).filePath(cacheFileName(storedUrl(i)));
+    if (!QFileInfo::exists(path)) continue;
+    present.push_back(i);
+    EXPECT_EQ(contentsOf(path), storedBody(i)) << "a stored file changed: " << i;
+  }
+  return present;
+}
+
+TEST(MediaCacheCrash, AKillDuringEvictionLeavesWholeFilesAndTheirOrder) {
+  const std::uint32_t seed = seedFromEnvironment();
+  const int kills = killsFromEnvironment();
+  std::cout << "media cache eviction crash test: seed " << seed << " (KEST_CRASH_SEED), "
+            << kills << " kills" << std::endl;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+
+  QProcess child;
+  QTimer kill;
+  kill.setSingleShot(true);
+  QObject::connect(&kill, &QTimer::timeout, [&child] {
+    if (child.state() == QProcess::Running) ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+  });
+  // Runs the child on a full folder, killed `killAfterMs` after its start unless it ended first;
+  // gives whether it was killed.
+  const auto runChild = [&](const QString& folder, int killAfterMs) {
+    child.start(KEST_CACHE_DOWNLOAD_CHILD, {"--trim", folder, QString::number(kCap)});
+    EXPECT_TRUE(child.waitForStarted());
+    if (killAfterMs >= 0) kill.start(killAfterMs);
+    EXPECT_TRUE(waitUntil([&] { return child.state() == QProcess::NotRunning; }, 60000));
+    kill.stop();
+    child.readAll();
+    return child.exitStatus() == QProcess::CrashExit;
+  };
+
+  // An unkilled run first: how long a start that trims takes, to aim the kills across it.
+  QElapsedTimer timer;
+  int wholeRunMs = 0;
+  {
+    QTemporaryDir folder;
+    fillFolder(folder.path());
+    timer.start();
+    ASSERT_FALSE(runChild(folder.path(), -1));
+    wholeRunMs = static_cast<int>(timer.elapsed());
+    ASSERT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(wholeFilesIn(folder.path()).size(), std::size_t(kCap));
+  }
+
+  int killedBeforeEviction = 0, killedMidEviction = 0, killedAfterEviction = 0, finished = 0;
+  for (int run = 0; run < kills; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    QTemporaryDir folder;
+    fillFolder(folder.path());
+    // Most of a run is the process starting: the kills aim at its second half, where the
+    // folder is read, files are removed and the record is written.
+    const bool killed = runChild(
+        folder.path(), std::uniform_int_distribution<int>(wholeRunMs / 2, wholeRunMs)(random));
+
+    const std::vector<int> left = wholeFilesIn(folder.path());
+    if (!killed) {
+      ++finished;
+    } else if (left.size() == std::size_t(kStored)) {
+      ++killedBeforeEviction;
+    } else if (left.size() > std::size_t(kCap)) {
+      ++killedMidEviction;
+    } else {
+      ++killedAfterEviction;
+    }
+    // Only the oldest went: the kCap newest are all there.
+    ASSERT_GE(left.size(), std::size_t(kCap));
+    EXPECT_EQ(left.front(), kStored - static_cast<int>(left.size()));
+    EXPECT_EQ(left.back(), kStored - 1);
+
+    // The next start finishes the job in order: the record survived the kill.
+    {
+      module::MediaCacheLimits limits;
+      limits.maxEntries = kCap;
+      MediaFileCache cache(folder.path(), std::make_shared<QNetworkAccessManager>(), limits);
+      ASSERT_TRUE(test::runTask(cache.trim())->finished);
+    }
+    const std::vector<int> kept = wholeFilesIn(folder.path());
+    ASSERT_EQ(kept.size(), std::size_t(kCap));
+    EXPECT_EQ(kept.front(), kStored - kCap);
+  }
+  std::cout << "kills before eviction " << killedBeforeEviction << ", during it "
+            << killedMidEviction << ", after it " << killedAfterEviction
+            << ", finished before the kill " << finished << std::endl;
+  EXPECT_GT(killedMidEviction, 0) << "no kill landed while files were being removed";
 }
 
 }  // namespace
