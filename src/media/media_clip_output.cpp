@@ -34,6 +34,10 @@ void MediaClipOutput::load(const QUrl& clip) {
   reported_ = false;
   const auto load = ++loads_;
   player_.stop();
+  // The player ignores a source equal to the one it holds: it would stay where it was (at its
+  // end, or wherever a stop during loading left it) instead of starting the entry from the
+  // beginning. Emptying it first makes every load a fresh one.
+  if (clip == player_.source()) player_.setSource(QUrl());
   player_.setSource(clip);
   if (clip.isEmpty()) {
     // The player says nothing about an empty source; report it as unplayable, from the event
