@@ -55,6 +55,10 @@ SinkRecorder::~SinkRecorder() {
 }
 
 bool SinkRecorder::start() {
+  samples_.clear();
+  pending_.clear();
+  firstSample_.reset();
+  error_.clear();
   // Digital silence from /dev/zero, played for as long as we record.
   keepAlive_.start(QStringLiteral("pacat"),
                    {QStringLiteral("--playback"), QStringLiteral("--raw"), kFormat, kRate, kMono,
@@ -78,7 +82,7 @@ bool SinkRecorder::start() {
     return false;
   }
   samples_.clear();
-  firstSample_.reset();
+  firstSample_.reset();  // pending_ keeps an odd byte: the stream goes on
   return true;
 }
 

@@ -118,17 +118,21 @@ Hearing hear(const Envelope& recording, const std::vector<Expected>& expected, d
       continue;
     }
     const double due = cue.at.value_or(previousEnd);
+    hearing.debugDue.push_back(due);
     // The stretch that should sound: the clip, up to where something should cut it off.
     double until = due + clip.seconds();
     if (cue.cutAt) until = std::min(until, *cue.cutAt);
     if (i + 1 < expected.size() && expected[i + 1].at) until = std::min(until, *expected[i + 1].at);
-    const std::size_t length = std::min(clip.size(), windowAt(until - due));
+    const std::size_t untilWindow = windowAt(until);
 
     const std::size_t dueWindow = windowAt(due);
     const std::size_t first = dueWindow > slack ? dueWindow - slack : 0;
     double best = -1;
     std::size_t bestOffset = first;
     for (std::size_t offset = first; offset <= dueWindow + slack; ++offset) {
+      // Compared up to where it should be cut off, wherever it starts.
+      const std::size_t length =
+          std::min(clip.size(), untilWindow > offset ? untilWindow - offset : 0);
       const double l = likeness(recording, offset, clip, length);
       if (l > best) {
         best = l;
@@ -189,6 +193,7 @@ std::optional<double> lastSound(const Envelope& recording, double from, double t
 
 std::string Hearing::describe() const {
   std::string text = "heard:";
+  for (const auto& d : debugDue) text += " due " + seconds(d);
   for (const Heard& h : heard)
     text += "\n  " + h.name + " from " + seconds(h.start) + " to " + seconds(h.end) +
             " (likeness " + std::to_string(h.likeness) + ")";
