@@ -7,13 +7,16 @@
 //   cue_latency [--runs N]     (default 10; each run is about eight seconds)
 //
 // Needs a sound server (scripts/bench.sh starts one, see scripts/sound-server.sh).
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QGuiApplication>
 #include <QMediaDevices>
@@ -69,15 +72,19 @@ struct Cue {
 // One exercise played to just past its count-down cue; the cues' reports.
 std::vector<Cue> playExercise(const Clip& halfWay, const Clip& countdown) {
   std::map<int, Moment> reports;
-  ExerciseMedia media{.video = std::make_shared<NoVideo>(),
-                      .audio = std::make_shared<PlaylistPlayer>(
-                          std::make_unique<MediaClipOutput>()),
-                      .audioSettings = [] {
-                        return kest::api::workout::AudioSettings{
-                            .audioName = false, .timingCues = true, .formTips = false};
-                      }};
-  ExercisePlayer player({.kind = ExerciseKind::Prescription, .durationSeconds = kExerciseSeconds},
-                        {.onEnd = [] {}, .onPrevious = {}}, std::move(media));
+  ExerciseMedia media;
+  media.video = std::make_shared<NoVideo>();
+  media.audio = std::make_shared<PlaylistPlayer>(std::make_unique<MediaClipOutput>());
+  media.audioSettings = [] {
+    kest::api::workout::AudioSettings timingOnly;
+    timingOnly.audioName = false;
+    timingOnly.formTips = false;
+    timingOnly.timingCues = true;
+    return timingOnly;
+  };
+  Exercise exercise;
+  exercise.durationSeconds = kExerciseSeconds;
+  ExercisePlayer player(exercise, ExerciseActions{[] {}, {}}, std::move(media));
   // Connected first, so the report's moment is taken before the cue is scheduled.
   QObject::connect(&player, &ExercisePlayer::secondsLeftChanged, [&] {
     reports.emplace(player.secondsLeft(), SinkRecorder::Clock::now());

@@ -118,7 +118,7 @@ Hearing hear(const Envelope& recording, const std::vector<Expected>& expected, d
       continue;
     }
     const double due = cue.at.value_or(previousEnd);
-    hearing.debugDue.push_back(due);
+
     // The stretch that should sound: the clip, up to where something should cut it off.
     double until = due + clip.seconds();
     if (cue.cutAt) until = std::min(until, *cue.cutAt);
@@ -193,7 +193,7 @@ std::optional<double> lastSound(const Envelope& recording, double from, double t
 
 std::string Hearing::describe() const {
   std::string text = "heard:";
-  for (const auto& d : debugDue) text += " due " + seconds(d);
+
   for (const Heard& h : heard)
     text += "\n  " + h.name + " from " + seconds(h.start) + " to " + seconds(h.end) +
             " (likeness " + std::to_string(h.likeness) + ")";

@@ -64,7 +64,7 @@ struct Hearing {
   std::vector<Heard> heard;
   // Expected clips not found, and sounds that no expected clip explains.
   std::vector<std::string> faults;
-  std::vector<double> debugDue;
+
   [[nodiscard]] bool ok() const { return faults.empty(); }
   // What was heard and what is wrong, for a failure message.
   [[nodiscard]] std::string describe() const;
