@@ -180,7 +180,6 @@ TEST_P(EveryCue, IsHeardAtItsSecondAndNothingElse) {
                                  {&halfWayClip(), halfWay},
                                  {&countdownClip(), countdown}});
   EXPECT_TRUE(hearing.ok()) << hearing.describe();
-
 }
 
 INSTANTIATE_TEST_SUITE_P(PrescriptionSounds, EveryCue, testing::Values(kDistinct, kTight, kSameUrl),
@@ -204,19 +203,18 @@ TEST_F(PrescriptionSounds, TimingCuesSwitchedOffMidExerciseSoundNoMore) {
                                  {&nameClip(), confirmed},
                                  {&tipClip()}});
   EXPECT_TRUE(hearing.ok()) << hearing.describe();
-
 }
 
 TEST_F(PrescriptionSounds, TheHostsPauseStopsTheSoundAtOnceWhileTheCountRunsOn) {
   play(kDistinct);
   if (HasFatalFailure()) return;
-  recordFor(nameClip().envelope.seconds() + 1);  // the form tip speaks
+  recordFor(nameClip().envelope.seconds() + 2);  // the form tip speaks, for over a second
   const double paused = recorder_.secondsNow();
   const int secondsLeft = player()->secondsLeft();
+  // What the platform tells the application when the host goes to the background.
   emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
   // Until the half-way report, whose cue plays again.
   const double halfWay = reportAt(kDistinct.seconds / 2);
-  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
   EXPECT_TRUE(player()->isPlaying());
   EXPECT_LT(player()->secondsLeft(), secondsLeft - 1) << "the count ran on";
   recorder_.stop();
@@ -224,15 +222,14 @@ TEST_F(PrescriptionSounds, TheHostsPauseStopsTheSoundAtOnceWhileTheCountRunsOn) 
   const auto heardSamples =
       std::min(recorder_.samples().size(), static_cast<std::size_t>(halfWay * kSampleRate));
   const Envelope recording(std::span(recorder_.samples()).first(heardSamples));
-  const auto last = lastSound(recording, paused, halfWay);
-  EXPECT_TRUE(last.has_value()) << "nothing spoke when the pause came";
-  EXPECT_LE(last.value_or(0), paused + 0.2) << "sound went on after the pause";
+  EXPECT_TRUE(lastSound(recording, paused - 0.3, paused)) << "the form tip was speaking";
+  const auto after = lastSound(recording, paused + 0.2, halfWay);
+  EXPECT_FALSE(after) << "sound at " << after.value_or(0) << " s, the pause came at " << paused;
   // The tip is cut where the pause came (the judge allows 100 ms for a tail, so 100 ms here
   // makes the 200 ms), and nothing else sounds.
   const Hearing hearing =
       hear(recording, {{&nameClip(), startAt()}, {&tipClip(), std::nullopt, paused + 0.1}});
   EXPECT_TRUE(hearing.ok()) << hearing.describe();
-
 }
 
 // Without a sound server (ctest runs this once more with PULSE_SERVER pointing at nothing) the

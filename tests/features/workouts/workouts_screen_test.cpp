@@ -255,9 +255,10 @@ TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
 
   // On to the last move, paused there so that its own clips are quiet.
   for (int step = 0; step < 40 && !shows("Last move"); ++step) {
-    if (!shows("STARTING IN") && !shows("NEXT EXERCISE"))
+    if (!shows("STARTING IN") && !shows("NEXT EXERCISE")) {
       ASSERT_TRUE(waitUntil([&] { return !visibleTexts().filter(" of 5").isEmpty() ||
                                          shows("Last move"); }));
+    }
     if (!shows("Last move")) forward();
   }
   ASSERT_TRUE(shows("Last move"));

@@ -10,7 +10,9 @@
 #define KEST_REQUIRE_SOUND_RECORDING()                                        \
   do {                                                                        \
     if (const auto why = ::kest::test::sound::recordingUnavailable()) {       \
-      if (::kest::test::sound::soundRequired()) FAIL() << *why;               \
+      if (::kest::test::sound::soundRequired()) {                             \
+        FAIL() << *why;                                                       \
+      }                                                                       \
       GTEST_SKIP() << *why;                                                   \
     }                                                                         \
   } while (false)

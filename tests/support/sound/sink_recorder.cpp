@@ -83,6 +83,12 @@ bool SinkRecorder::start() {
   }
   samples_.clear();
   firstSample_.reset();  // pending_ keeps an odd byte: the stream goes on
+  // The clock is known from the first read on.
+  if (!spinUntil([&] { return firstSample_.has_value(); }, 5000)) {
+    error_ = "parec stopped delivering samples";
+    stop();
+    return false;
+  }
   return true;
 }
 
