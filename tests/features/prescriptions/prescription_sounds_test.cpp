@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <span>
 
 #include <QAudioOutput>
@@ -39,6 +40,9 @@ struct ShortExercise {
   int seconds;
   const char* name;  // file names under media/audio/
   const char* tip;
+  friend void PrintTo(const ShortExercise& e, std::ostream* out) {
+    *out << e.id << " (" << e.seconds << " s, " << e.name << ", " << e.tip << ")";
+  }
 };
 // Distinct clips that end before the half-way point.
 constexpr ShortExercise kDistinct{201, 0, 12, "cat-cow-name.mp3", "cat-cow-tip.mp3"};

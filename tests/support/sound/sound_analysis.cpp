@@ -193,7 +193,6 @@ std::optional<double> lastSound(const Envelope& recording, double from, double t
 
 std::string Hearing::describe() const {
   std::string text = "heard:";
-
   for (const Heard& h : heard)
     text += "\n  " + h.name + " from " + seconds(h.start) + " to " + seconds(h.end) +
             " (likeness " + std::to_string(h.likeness) + ")";
