@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
-# against the smallest Qt Quick window, page transitions against a plain StackView push, and scrolling long lists
-# against a plain ListView (the window ones under Xvfb, against the demo backend on loopback).
+# against the smallest Qt Quick window, page transitions against a plain StackView push,
+# scrolling long lists against a plain ListView (the window ones under Xvfb, against the demo
+# backend on loopback), and the cue latency against a plain player (through a private sound
+# server).
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
 #   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]
 #
-# --runs: launches per program and cache state (default 10); --cycles: open/close cycles of the
+# --runs: launches per program and cache state, and exercises played for the cue latency
+# (default 10); --cycles: open/close cycles of the
 # module (default 20); --countdown-seconds: length of the measured count-down (default 20);
 # --repeats: taps per route in the page-transition benchmark (default 10).
 # With KEST_BUILD_LOCK set to a file, the build waits for that lock (flock) first.
@@ -32,10 +35,14 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  media_cache_bench startup_bench module_cycles page_transitions scrolling kest-backend
+  media_cache_bench startup_bench module_cycles page_transitions scrolling cue_latency kest-backend
 
 out=$(mktemp -d)
-cleanup() { rm -rf "$out"; }
+# The cue latency is heard through a private sound server; start_backend's exit trap calls
+# cleanup, which stops it.
+. scripts/sound-server.sh
+start_sound_server
+cleanup() { rm -rf "$out"; stop_sound_server; }
 . scripts/start-backend.sh
 start_backend build-bench/backend/kest-backend
 
@@ -58,6 +65,7 @@ run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
 run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_transitions \
   --backend "$base" --repeats "$repeats"
 run scrolling xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/scrolling
+run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
 # judged after malloc_trim: what the module still holds, not what the allocator keeps for reuse.
@@ -80,7 +88,7 @@ summary() {
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
        END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
     "$out/cycles.txt"
-  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
+  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt" "$out/cues.txt"
 }
 
 echo

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root), builds with -j2 and runs every test.
 #
+# The tests play their sounds into a private PulseAudio server (scripts/sound-server.sh), started
+# before ctest and stopped when the script ends.
+#
 # The tests run in a sanitizer build: AddressSanitizer (with LeakSanitizer) and
 # UndefinedBehaviorSanitizer; any finding fails its test. The build is unoptimised, without debug
 # info, and compiles each test executable in a few combined units: the quickest build on a small
@@ -12,6 +15,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O
   -DKEST_BUILD_BENCHMARKS=OFF -DKEST_SANITIZE=ON -DKEST_UNITY_TESTS=ON
 cmake --build build -j2
 . scripts/sanitizer-env.sh
+# A private sound server with a null sink for the whole run: the module's sounds play into it and
+# the recorded tests hear them from its monitor (and must: they fail rather than skip here).
+. scripts/sound-server.sh
+start_sound_server
+export KEST_SOUND_REQUIRED=1
 cd build
 # A second try only for a test that failed: LeakSanitizer's exit-time check itself now and then
 # crashes ("Tracer caught signal 11") while the graphics stack's threads wind down; a real failure

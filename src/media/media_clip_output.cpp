@@ -1,5 +1,7 @@
 #include "media/media_clip_output.h"
 
+#include "media/resource_file.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTimer>
@@ -34,7 +36,12 @@ void MediaClipOutput::load(const QUrl& clip) {
   reported_ = false;
   const auto load = ++loads_;
   player_.stop();
-  player_.setSource(clip);
+  // The player ignores a source equal to the one it holds: it would stay where it was (at its
+  // end, or wherever a stop during loading left it) instead of starting the entry from the
+  // beginning. Emptying it first makes every load a fresh one.
+  const QUrl playable = playableUrl(clip);
+  if (playable == player_.source()) player_.setSource(QUrl());
+  player_.setSource(playable);
   if (clip.isEmpty()) {
     // The player says nothing about an empty source; report it as unplayable, from the event
     // loop like any other outcome (unless another clip was loaded meanwhile).

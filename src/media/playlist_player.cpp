@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QTimer>
+
 namespace kest::media {
 
 PlaylistPlayer::PlaylistPlayer(std::unique_ptr<ClipOutput> output) : output_(std::move(output)) {
@@ -33,8 +35,12 @@ QCoro::Task<> PlaylistPlayer::clear() {
 
 QCoro::Task<> PlaylistPlayer::append(QUrl clip) {
   clips_.push_back(std::move(clip));
-  // A player that ran out of clips while asked to play goes on with the new one.
-  if (head_ == clips_.size() - 1) sound();
+  // A player that ran out of clips while asked to play goes on with the new one, on the next
+  // turn of the event loop: a cue appends its clip and seeks to it at once, and loading the
+  // clip twice in a row (once here, once for the seek) makes the player lose its start.
+  if (head_ == clips_.size() - 1) {
+    QTimer::singleShot(0, &context_, [this] { sound(); });
+  }
   co_return;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QUrl>
 
 #include "media/clip_output.h"
@@ -50,6 +51,7 @@ class PlaylistPlayer {
   bool attached_ = false;
   bool playing_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for coroutines resuming late
+  QObject context_;  // scopes calls queued for the next turn of the event loop
 };
 
 }  // namespace kest::media

@@ -28,7 +28,11 @@ const QUrl kC{"https://media.example/c.mp3"};
 class PlaylistPlayerTest : public ::testing::Test {
  protected:
   void attach() { ASSERT_FALSE(runTask(player_.attach())->error); }
-  void append(const QUrl& clip) { (void)runTask(player_.append(clip)); }
+  // Appends and lets the event loop turn, as a late clip starts on the next turn.
+  void append(const QUrl& clip) {
+    (void)runTask(player_.append(clip));
+    kest::test::drainEvents();
+  }
 
   std::shared_ptr<FakeClipOutput::Log> output_ = std::make_shared<FakeClipOutput::Log>();
   PlaylistPlayer player_{std::make_unique<FakeClipOutput>(output_)};

@@ -1,14 +1,18 @@
 // The workout pages against the demo backend: the questionnaire, the loading and overview
-// pages, the runner from the first phase to the summary, and the ready-made sessions.
+// pages, the runner from the first phase to the summary (heard, too), and the ready-made sessions.
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
 #include <QTest>
 
 #include "backend/server.h"
+#include "media/audio_cues.h"
 #include "module/module_keys_manager.h"
 #include "screen_fixture.h"
 #include "support/event_loop.h"
+#include "support/sound/require_sound.h"
+#include "support/sound/sink_recorder.h"
+#include "support/sound/sound_analysis.h"
 
 namespace kest::test {
 namespace {
@@ -225,6 +229,50 @@ TEST_F(WorkoutsScreen, FormTipsPauseAndHideTheCountDownAndLeavingCountsNoComplet
   tapText("Leave Anyway");
   EXPECT_EQ(routes(), (QStringList{"workout", "buildr-session-overview"}));
   EXPECT_EQ(counter("workoutsCompleted"), 0);
+}
+
+// Heard through the sound server: the phase screen's welcome sound once as it opens, and the
+// completion screen's complete sound once, each within 250 ms and with nothing else.
+TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
+  KEST_REQUIRE_SOUND_RECORDING();
+  const sound::Clip welcome = sound::loadClip("welcome", media::welcomeCue());
+  const sound::Clip complete = sound::loadClip("complete", media::completeCue());
+  open("workout");
+  ASSERT_TRUE(waitForText("Session Builder"));
+  settle();
+  answerForBalanceBasics();
+  buildAndOpenOverview();
+
+  sound::SinkRecorder recorder;
+  ASSERT_TRUE(recorder.start()) << recorder.error();
+  const double opened = recorder.secondsNow();
+  tapText("Get Started");
+  EXPECT_TRUE(shows("PHASE 1 / 2"));
+  QTest::qWait(static_cast<int>(welcome.envelope.seconds() * 1000) + 500);
+  recorder.stop();
+  const sound::Hearing welcomed = sound::hear(recorder.envelope(), {{&welcome, opened}});
+  EXPECT_TRUE(welcomed.ok()) << welcomed.describe();
+
+  // On to the last move, paused there so that its own clips are quiet.
+  for (int step = 0; step < 40 && !shows("Last move"); ++step) {
+    if (!shows("STARTING IN") && !shows("NEXT EXERCISE")) {
+      ASSERT_TRUE(waitUntil([&] { return !visibleTexts().filter(" of 5").isEmpty() ||
+                                         shows("Last move"); }));
+    }
+    if (!shows("Last move")) forward();
+  }
+  ASSERT_TRUE(shows("Last move"));
+  ASSERT_TRUE(waitUntil([&] { return item("playButton") != nullptr; }));
+  if (item("playButton")->property("asset").toString() == "pause_icon.svg") tapObject("playButton");
+
+  ASSERT_TRUE(recorder.start()) << recorder.error();
+  const double finished = recorder.secondsNow();
+  forward();
+  ASSERT_TRUE(waitForText("Complete"));
+  QTest::qWait(static_cast<int>(complete.envelope.seconds() * 1000) + 500);
+  recorder.stop();
+  const sound::Hearing completed = sound::hear(recorder.envelope(), {{&complete, finished}});
+  EXPECT_TRUE(completed.ok()) << completed.describe();
 }
 
 TEST_F(WorkoutsScreen, ReadyMadeSessionsShowCategoriesAndOpenATemplate) {
