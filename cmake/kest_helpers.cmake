@@ -1,7 +1,8 @@
 # kest_add_test(NAME [SOUND] SOURCES... LIBS ...): one GoogleTest executable run by ctest,
-# with the shared test main (a Qt application and event loop around the tests). SOUND: it plays
-# or records sound. Such tests share the one sound server's sink, and a recording hears whatever
-# plays into it, so ctest runs them one at a time.
+# with the shared test main (a Qt application and event loop around the tests). SOUND: it records
+# what plays into the sound server's sink, and a recording hears whatever plays there, so ctest
+# runs such tests one at a time. Every other test runs without a sound server (the module then
+# plays silently), so it can run beside a recording.
 function(kest_add_test name)
   cmake_parse_arguments(ARG "SOUND" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -10,6 +11,9 @@ function(kest_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   if(ARG_SOUND)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK sound_sink)
+  else()
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT_MODIFICATION "PULSE_SERVER=set:unix:/nonexistent/kest-no-sound-server")
   endif()
   if(KEST_UNITY_TESTS)
     # Test sources share most of their headers and template instances: compiled together they
