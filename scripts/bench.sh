@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
 # the count-down, record reading, the start-up and memory of the module against the smallest
-# Qt Quick window, page transitions against a plain StackView push, and scrolling long lists
-# against a plain ListView (the window ones under Xvfb, against the demo backend on loopback).
+# Qt Quick window, page transitions against a plain StackView push, scrolling long lists
+# against a plain ListView, and the host channel's round trip over the pipes of the module
+# process against the in-process endpoint (the window ones under Xvfb, against the demo backend
+# on loopback).
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
 #   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]
@@ -32,7 +34,7 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  startup_bench module_cycles page_transitions scrolling kest-backend
+  startup_bench module_cycles page_transitions scrolling channel_round_trip kest-backend
 
 out=$(mktemp -d)
 cleanup() { rm -rf "$out"; }
@@ -57,6 +59,7 @@ run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
 run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_transitions \
   --backend "$base" --repeats "$repeats"
 run scrolling xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/scrolling
+run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
 # judged after malloc_trim: what the module still holds, not what the allocator keeps for reuse.
@@ -76,7 +79,7 @@ summary() {
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
        END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
     "$out/cycles.txt"
-  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
+  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt" "$out/roundtrip.txt"
 }
 
 echo

@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-dev
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
