@@ -24,12 +24,12 @@ using kest::test::waitUntil;
 
 namespace {
 
-const QByteArray kClip = QByteArray("clip bytes ").repeated(500);
+const QByteArray kVideoClip = QByteArray("clip bytes ").repeated(500);
 
 // A cache in a temporary folder, fed by a local server, given to a container.
 class MediaHoldersTest : public ::testing::Test {
  protected:
-  MediaHoldersTest() { server_.answer("GET", "/clip.mp4", fileReply(kClip)); }
+  MediaHoldersTest() { server_.answer("GET", "/clip.mp4", fileReply(kVideoClip)); }
 
   [[nodiscard]] bool isCached(const QString& url) const {
     return QFileInfo(cache_->pathFor(url)).isFile();
