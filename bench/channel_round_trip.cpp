@@ -4,7 +4,8 @@
 // start page and get the same configuration each time. Prints medians and p99 in microseconds
 // and a summary line against the target (p99 over the pipe under 1 ms).
 //
-//   channel_round_trip [--trips N]     (default 2000, after 100 not counted)
+//   channel_round_trip [--trips N]     (default 2000, after 2 s of trips not counted, while the
+//                                       module finishes starting up)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ namespace {
 using kest::channel::Bytes;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWarmUp = 100;
+constexpr auto kWarmUp = std::chrono::seconds(2);
 const std::string kChannel(kest::module::kDefaultChannelName);
 const std::string kConfiguration = R"({"userId":"bench","startingPage":"directory"})";
 
@@ -72,10 +73,11 @@ std::vector<double> inProcessTrips(int trips) {
   kest::shell::ModuleView view(module);
   view.show();
   std::vector<double> times;
-  for (int i = 0; i < kWarmUp + trips; ++i) {
+  const auto counted = Clock::now() + kWarmUp;
+  for (int i = 0; std::ssize(times) < trips; ++i) {
     const auto began = Clock::now();
     const Bytes reply = deliver(*endpoint, call);
-    if (i >= kWarmUp) times.push_back(microsecondsSince(began));
+    if (began >= counted) times.push_back(microsecondsSince(began));
     if (reply != kest::channel::encodeSuccessEnvelope({}))
       throw std::runtime_error("the module refused the configuration");
     if (i % 50 == 0) QCoreApplication::processEvents();  // let the window draw as it would
@@ -124,7 +126,8 @@ std::vector<double> pipeTrips(int trips) {
   const Bytes expected = kest::host_process::encodeFrame(
       {kest::host_process::FrameKind::Reply, 1, {}, kest::channel::encodeSuccessEnvelope({})});
   std::vector<double> times;
-  for (int i = 0; i < kWarmUp + trips; ++i) {
+  const auto counted = Clock::now() + kWarmUp;
+  while (std::ssize(times) < trips) {
     // One id for every trip: each message is answered before the next is sent.
     const Bytes frame = kest::host_process::encodeFrame(
         {kest::host_process::FrameKind::Message, 1, kChannel, call});
@@ -132,7 +135,7 @@ std::vector<double> pipeTrips(int trips) {
     if (!kest::host_process::writeAll(toModule[1], frame))
       throw std::runtime_error("the module process stopped reading");
     const Bytes reply = readFrame(fromModule[0]);
-    if (i >= kWarmUp) times.push_back(microsecondsSince(began));
+    if (began >= counted) times.push_back(microsecondsSince(began));
     if (reply != expected) throw std::runtime_error("unexpected reply from the module process");
   }
   ::close(toModule[1]);  // the host closes the view
