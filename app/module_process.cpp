@@ -41,6 +41,8 @@ ModuleProcess::~ModuleProcess() {
   input_.reset();
   // A "receiveResult" still waiting for its reply ends here, so nothing of it outlives the module.
   messenger_->abandonPending();
+  // The window sends itself events while it is destroyed, when view_ is already null.
+  view_->window().removeEventFilter(this);
   view_.reset();  // the pages go before the module they watch
 }
 
