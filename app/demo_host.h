@@ -9,24 +9,25 @@
 
 #include "channel/host_endpoint.h"
 #include "module/module_instance.h"
+#include "script_target.h"
 #include "shell/module_view.h"
 
 namespace kest::demo {
 
-class DemoHost {
+class DemoHost : public ScriptTarget {
  public:
   explicit DemoHost(std::ostream& out);
-  ~DemoHost();
+  ~DemoHost() override;
 
   // Sends "getResult" with `json`; prints the outcome. Returns whether the module accepted it.
-  bool configure(const std::string& json);
+  bool configure(const std::string& json) override;
   // Runs the module's exit routine, as its close button does.
-  void exit();
-  [[nodiscard]] bool closeRequested() const { return closeRequested_; }
+  void exit() override;
+  [[nodiscard]] bool closeRequested() const override { return closeRequested_; }
   // Called when the module asks for its view to be closed.
   void setOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   [[nodiscard]] module::ModuleInstance& module() { return *module_; }
-  [[nodiscard]] shell::ModuleView& view() { return *view_; }
+  [[nodiscard]] shell::ModuleView& view() override { return *view_; }
 
  private:
   std::ostream& out_;

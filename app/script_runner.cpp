@@ -24,7 +24,7 @@ std::pair<QString, int> textAndTimeout(const QString& rest) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(DemoHost& host, std::ostream& out)
+ScriptRunner::ScriptRunner(ScriptTarget& host, std::ostream& out)
     : host_(host), out_(out), driver_(host.view().window()) {}
 
 bool ScriptRunner::run(std::istream& script) {

@@ -6,14 +6,15 @@
 #include <istream>
 #include <ostream>
 
-#include "demo_host.h"
+#include "script_target.h"
 #include "ui_driver.h"
 
 namespace kest::demo {
 
 class ScriptRunner {
  public:
-  ScriptRunner(DemoHost& host, std::ostream& out);
+  // Prints what commands show, and their errors, to `out`.
+  ScriptRunner(ScriptTarget& host, std::ostream& out);
 
   // Runs every line of `script`; false at the first failed command.
   bool run(std::istream& script);
@@ -27,7 +28,7 @@ class ScriptRunner {
   bool fail(const QString& reason);
   void settle(int ms = 400);
 
-  DemoHost& host_;
+  ScriptTarget& host_;
   std::ostream& out_;
   UiDriver driver_;
 };

@@ -1,4 +1,6 @@
 # What `cmake --install` puts in the prefix for hosts:
+#   bin/kest-module            the module as a process of its own, for hosts in other languages
+#                              (installed by app/CMakeLists.txt)
 #   lib/                       every library of src/ (static), with the QML module plugins and the
 #                              object files that carry their compiled QML, pictures, font and sounds
 #   include/kest/              the headers a host needs to create the module and talk to it

@@ -3,8 +3,9 @@
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
 # against the smallest Qt Quick window, page transitions against a plain StackView push,
 # scrolling long lists against a plain ListView (the window ones under Xvfb, against the demo
-# backend on loopback), and the cue latency against a plain player (through a private sound
-# server).
+# backend on loopback), the cue latency against a plain player (through a private sound server),
+# and the host channel's round trip over the pipes of the module process against the in-process
+# endpoint.
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
 #   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]
@@ -35,7 +36,8 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  media_cache_bench startup_bench module_cycles page_transitions scrolling cue_latency kest-backend
+  media_cache_bench startup_bench module_cycles page_transitions scrolling cue_latency \
+  channel_round_trip kest-backend
 
 out=$(mktemp -d)
 # The cue latency is heard through a private sound server; start_backend's exit trap calls
@@ -66,6 +68,7 @@ run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_trans
   --backend "$base" --repeats "$repeats"
 run scrolling xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/scrolling
 run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
+run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
 # judged after malloc_trim: what the module still holds, not what the allocator keeps for reuse.
@@ -88,7 +91,8 @@ summary() {
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
        END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
     "$out/cycles.txt"
-  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt" "$out/cues.txt"
+  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt" "$out/cues.txt" \
+    "$out/roundtrip.txt"
 }
 
 echo

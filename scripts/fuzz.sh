@@ -13,6 +13,7 @@ seconds="${FUZZ_SECONDS:-20}"
 build=build-fuzz
 targets=(
   codec_fuzzer
+  frame_reader_fuzzer
   configuration_fuzzer
   host_message_fuzzer
   records_assessments_fuzzer
@@ -35,7 +36,7 @@ locked cmake --build "$build" -j2 --target "${targets[@]}"
 dictionary_for() {
   case "$1" in
     records_*) echo fuzz/dictionaries/records.dict ;;
-    codec_fuzzer | host_message_fuzzer) echo fuzz/dictionaries/codec.dict ;;
+    codec_fuzzer | host_message_fuzzer | frame_reader_fuzzer) echo fuzz/dictionaries/codec.dict ;;
     *) echo "fuzz/dictionaries/${1%_fuzzer}.dict" ;;
   esac
 }

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   pulseaudio pulseaudio-utils
   clang libclang-rt-dev
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -52,7 +52,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   context_.attachTo(engine);
   view_.setTitle(QStringLiteral("KEST SDK Module"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
-  view_.resize(390, 844);
+  view_.resize(kDefaultWindowSize);
   view_.setSource(QUrl(QStringLiteral("qrc:/Kest/Shell/MyApp.qml")));
 
   // The stack starts over only when the start page changes; the ids are those current then.

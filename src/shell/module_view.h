@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QQuickView>
+#include <QSize>
 #include <memory>
 
 #include "module/module_instance.h"
@@ -10,9 +11,12 @@
 
 namespace kest::shell {
 
+// A portrait phone's screen, the window's size until its host says otherwise.
+inline constexpr QSize kDefaultWindowSize(390, 844);
+
 class ModuleView {
  public:
-  // A portrait phone-sized window; not shown until show().
+  // A window of kDefaultWindowSize; not shown until show().
   explicit ModuleView(module::ModuleInstance& module);
   ~ModuleView();
   ModuleView(const ModuleView&) = delete;

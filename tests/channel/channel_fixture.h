@@ -9,7 +9,7 @@
 #include "channel/host_endpoint.h"
 #include "channel/method_channel.h"
 #include "support/event_loop.h"
-#include "task_result.h"
+#include "support/task_outcome.h"
 
 namespace kest::channel::test {
 
@@ -21,10 +21,10 @@ class ChannelFixture : public ::testing::Test {
 
   // Host to module; the loopback answers without suspending unless a handler does.
   Bytes deliverNow(const Bytes& message) {
-    const TaskResult<Bytes> reply(host->deliver(kChannel, message));
+    const auto reply = kest::test::startTask(host->deliver(kChannel, message));
     kest::test::drainEvents();
-    EXPECT_TRUE(reply.done());
-    return reply.done() ? reply.get() : Bytes{};
+    EXPECT_TRUE(reply->finished);
+    return reply->finished ? reply->get() : Bytes{};
   }
 
   std::shared_ptr<HostEndpoint> host = std::make_shared<HostEndpoint>();

@@ -18,8 +18,8 @@
 namespace kest::channel {
 namespace {
 
+using kest::test::startTask;
 using test::hex;
-using test::TaskResult;
 
 class InvokeMethodTest : public test::ChannelFixture {
  protected:
@@ -32,10 +32,11 @@ class InvokeMethodTest : public test::ChannelFixture {
   }
 
   // Runs invokeMethod, which must complete without the event loop having to wait.
-  TaskResult<Value> invokeNow(std::string method, Value arguments = {}) {
-    TaskResult<Value> result(channel->invokeMethod(std::move(method), std::move(arguments)));
+  std::shared_ptr<const kest::test::TaskOutcome<Value>> invokeNow(std::string method,
+                                                                  Value arguments = {}) {
+    const auto result = startTask(channel->invokeMethod(std::move(method), std::move(arguments)));
     kest::test::drainEvents();
-    EXPECT_TRUE(result.done());
+    EXPECT_TRUE(result->finished);
     return result;
   }
 
@@ -44,16 +45,16 @@ class InvokeMethodTest : public test::ChannelFixture {
 
 TEST_F(InvokeMethodTest, SendsEncodedCallAndReturnsSuccessValue) {
   hostReplies(hex("00 03 2a 00 00 00"));
-  const TaskResult<Value> result = invokeNow("getLevel", ValueMap{{"joint", "knee"}});
+  const auto result = invokeNow("getLevel", ValueMap{{"joint", "knee"}});
   EXPECT_EQ(received, encodeMethodCall("getLevel", ValueMap{{"joint", "knee"}}));
-  EXPECT_EQ(result.get(), Value(42));
+  EXPECT_EQ(result->get(), Value(42));
 }
 
 TEST_F(InvokeMethodTest, ErrorReplyThrowsPlatformExceptionWithItsFields) {
   hostReplies(encodeErrorEnvelope("denied", "no access", ValueMap{{"retry", false}}, "at Host"));
-  const TaskResult<Value> result = invokeNow("open");
+  const auto result = invokeNow("open");
   try {
-    (void)result.get();
+    (void)result->get();
     FAIL() << "expected PlatformException";
   } catch (const PlatformException& error) {
     EXPECT_EQ(error.error(),
@@ -64,12 +65,12 @@ TEST_F(InvokeMethodTest, ErrorReplyThrowsPlatformExceptionWithItsFields) {
 
 TEST_F(InvokeMethodTest, EmptyReplyThrowsNotImplemented) {
   hostReplies(Bytes{});
-  const TaskResult<Value> answered = invokeNow("missing");
+  const auto answered = invokeNow("missing");
   host->setMessageHandler(kChannel, nullptr);
-  const TaskResult<Value> unhandled = invokeNow("unhandled");
+  const auto unhandled = invokeNow("unhandled");
 
   for (const auto& [result, method] :
-       {std::pair{&answered, "missing"}, std::pair{&unhandled, "unhandled"}}) {
+       {std::pair{answered, "missing"}, std::pair{unhandled, "unhandled"}}) {
     try {
       (void)result->get();
       FAIL() << "expected NotImplementedException for " << method;
@@ -83,7 +84,7 @@ TEST_F(InvokeMethodTest, EmptyReplyThrowsNotImplemented) {
 TEST_F(InvokeMethodTest, UndecodableReplyThrowsCodecError) {
   for (const Bytes& reply : {hex("02"), hex("00"), hex("00 00 00"), hex("01 03 00000000 00 00")}) {
     hostReplies(reply);
-    EXPECT_THROW((void)invokeNow("ping").get(), CodecError);
+    EXPECT_THROW((void)invokeNow("ping")->get(), CodecError);
   }
 }
 
@@ -96,7 +97,7 @@ TEST_F(InvokeMethodTest, HostFailurePropagatesUnchanged) {
     throw LinkDown();
     co_return Bytes{};
   });
-  EXPECT_THROW((void)invokeNow("ping").get(), LinkDown);
+  EXPECT_THROW((void)invokeNow("ping")->get(), LinkDown);
 }
 
 // A transport whose send() fails before producing a task at all.
@@ -107,10 +108,10 @@ class BrokenMessenger : public BinaryMessenger {
 
 TEST(InvokeMethodTransportTest, ThrowingSendPropagates) {
   MethodChannel channel("kest/movement", std::make_shared<BrokenMessenger>());
-  const TaskResult<Value> result(channel.invokeMethod("ping"));
+  const auto result = startTask(channel.invokeMethod("ping"));
   kest::test::drainEvents();
-  ASSERT_TRUE(result.done());
-  EXPECT_THROW((void)result.get(), LinkDown);
+  ASSERT_TRUE(result->finished);
+  EXPECT_THROW((void)result->get(), LinkDown);
 }
 
 TEST(InvokeMethodTransportTest, NullMessengerIsRejected) {
@@ -121,24 +122,24 @@ TEST_F(InvokeMethodTest, LateReplyCompletesTheCall) {
   const DeferredReply later;
   host->setMessageHandler(kChannel, [later](Bytes) { return later.wait(); });
 
-  const TaskResult<Value> result(channel->invokeMethod("calibrate"));
+  const auto result = startTask(channel->invokeMethod("calibrate"));
   kest::test::drainEvents();
-  EXPECT_FALSE(result.done());
+  EXPECT_FALSE(result->finished);
 
   later.resolve(encodeSuccessEnvelope("calibrated"));
   kest::test::drainEvents();
-  ASSERT_TRUE(result.done());
-  EXPECT_EQ(result.get(), Value("calibrated"));
+  ASSERT_TRUE(result->finished);
+  EXPECT_EQ(result->get(), Value("calibrated"));
 }
 
 TEST_F(InvokeMethodTest, HostThatNeverAnswersLeavesCallerPendingThroughTeardown) {
   const DeferredReply never;
   host->setMessageHandler(kChannel, [never](Bytes) { return never.wait(); });
 
-  const TaskResult<Value> observed(channel->invokeMethod("observed"));
+  const auto observed = startTask(channel->invokeMethod("observed"));
   std::optional<QCoro::Task<Value>> abandoned = channel->invokeMethod("abandoned");
   kest::test::drainEvents();
-  EXPECT_FALSE(observed.done());
+  EXPECT_FALSE(observed->finished);
   EXPECT_FALSE(abandoned->isReady());
 
   // Drop the caller's task, the channel and the host while both calls are suspended.
@@ -146,14 +147,14 @@ TEST_F(InvokeMethodTest, HostThatNeverAnswersLeavesCallerPendingThroughTeardown)
   channel.reset();
   host.reset();
   kest::test::drainEvents();
-  EXPECT_FALSE(observed.done());
+  EXPECT_FALSE(observed->finished);
 
   // An answer arriving after all that resumes the suspended calls without touching what is
   // gone; the observed caller gets it, the abandoned call finishes unobserved.
   never.resolve(encodeSuccessEnvelope("too late"));
   kest::test::drainEvents();
-  ASSERT_TRUE(observed.done());
-  EXPECT_EQ(observed.get(), Value("too late"));
+  ASSERT_TRUE(observed->finished);
+  EXPECT_EQ(observed->get(), Value("too late"));
 }
 
 }  // namespace

@@ -17,10 +17,10 @@
 namespace kest::channel {
 namespace {
 
+using kest::test::startTask;
 using test::ascii;
 using test::cat;
 using test::hex;
-using test::TaskResult;
 
 class MethodChannelTest : public test::ChannelFixture {};
 
@@ -175,17 +175,17 @@ TEST_F(MethodChannelTest, SuspendedCallKeepsItsHandlerWhenReplaced) {
     co_return ValueList{label, static_cast<int>(opened.size())};
   });
 
-  const TaskResult<Bytes> reply(host->deliver(kChannel, encodeMethodCall("slow")));
+  const auto reply = startTask(host->deliver(kChannel, encodeMethodCall("slow")));
   kest::test::drainEvents();
-  EXPECT_FALSE(reply.done());
+  EXPECT_FALSE(reply->finished);
 
   channel->setMethodCallHandler(
       [](const MethodCall&) -> QCoro::Task<Value> { co_return "second handler"; });
   gate.resolve(Bytes{1, 2, 3});
   kest::test::drainEvents();
 
-  ASSERT_TRUE(reply.done());
-  EXPECT_EQ(decodeEnvelope(reply.get()), Envelope(Value(ValueList{"first handler", 3})));
+  ASSERT_TRUE(reply->finished);
+  EXPECT_EQ(decodeEnvelope(reply->get()), Envelope(Value(ValueList{"first handler", 3})));
 }
 
 TEST_F(MethodChannelTest, HandlerFinishingAfterChannelIsGoneStillReplies) {
@@ -193,28 +193,28 @@ TEST_F(MethodChannelTest, HandlerFinishingAfterChannelIsGoneStillReplies) {
   channel->setMethodCallHandler([gate](const MethodCall&) -> QCoro::Task<Value> {
     co_return static_cast<int>((co_await gate.wait()).size());
   });
-  const TaskResult<Bytes> reply(host->deliver(kChannel, encodeMethodCall("slow")));
+  const auto reply = startTask(host->deliver(kChannel, encodeMethodCall("slow")));
 
   channel.reset();
   gate.resolve(Bytes{9});
   kest::test::drainEvents();
 
-  ASSERT_TRUE(reply.done());
-  EXPECT_EQ(reply.get(), encodeSuccessEnvelope(1));
+  ASSERT_TRUE(reply->finished);
+  EXPECT_EQ(reply->get(), encodeSuccessEnvelope(1));
 }
 
 TEST_F(MethodChannelTest, HostDeliveryToUnknownOrDestroyedChannelIsNotImplemented) {
   channel->setMethodCallHandler([](const MethodCall&) -> QCoro::Task<Value> { co_return 1; });
-  const TaskResult<Envelope> unknown(host->callModule("kest/other", "ping"));
-  const TaskResult<Envelope> attached(host->callModule(kChannel, "ping"));
+  const auto unknown = startTask(host->callModule("kest/other", "ping"));
+  const auto attached = startTask(host->callModule(kChannel, "ping"));
   channel.reset();
-  const TaskResult<Envelope> destroyed(host->callModule(kChannel, "ping"));
+  const auto destroyed = startTask(host->callModule(kChannel, "ping"));
   kest::test::drainEvents();
 
-  ASSERT_TRUE(unknown.done() && attached.done() && destroyed.done());
-  EXPECT_EQ(unknown.get(), Envelope(EmptyReply{}));
-  EXPECT_EQ(attached.get(), Envelope(Value(1)));
-  EXPECT_EQ(destroyed.get(), Envelope(EmptyReply{}));
+  ASSERT_TRUE(unknown->finished && attached->finished && destroyed->finished);
+  EXPECT_EQ(unknown->get(), Envelope(EmptyReply{}));
+  EXPECT_EQ(attached->get(), Envelope(Value(1)));
+  EXPECT_EQ(destroyed->get(), Envelope(EmptyReply{}));
 }
 
 }  // namespace

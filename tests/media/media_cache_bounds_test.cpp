@@ -13,16 +13,17 @@
 #include "media/usage_record.h"
 #include "media/video_player_service.h"
 #include "module/module_instance.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
-#include "support/test_http_server.h"
+#include "support/scripted_http_server.h"
+#include "support/task_outcome.h"
 
 using namespace kest::media;
 using namespace std::chrono_literals;
-using kest::media::test::runTask;
-using kest::media::test::startTask;
-using kest::media::test::TestHttpServer;
+using kest::test::runTask;
+using kest::test::startTask;
+using kest::test::fileReply;
+using kest::test::ScriptedHttpServer;
 using kest::module::MediaCacheLimits;
 
 namespace {
@@ -53,11 +54,11 @@ class MediaCacheBoundsTest : public ::testing::Test {
     cache_ = std::make_shared<MediaFileCache>(cacheDir(), network_, limits, [this] { return now_; });
     trim();
   }
-  void trim() { ASSERT_TRUE(runTask(cache_->trim())->finished); }
+  void trim() { ASSERT_TRUE(runTask(cache_->trim()).finished); }
 
   std::optional<CachedFile> use(const std::string& clip) {
     auto outcome = runTask(cache_->lookUp(urlOf(clip)));
-    return outcome->value ? *outcome->value : std::nullopt;
+    return outcome.value ? *outcome.value : std::nullopt;
   }
 
   // The clips among `clips` whose files are still in the folder.
@@ -213,7 +214,7 @@ TEST_F(MediaCacheBoundsTest, APlayerOnTheCachedFileKeepsItForAsLongAsItLives) {
   });
   std::shared_ptr<VideoPlayer> player = [&] {
     auto outcome = runTask(service.getControllerForVideo(urlOf("clip")));
-    return outcome->value ? *outcome->value : nullptr;
+    return outcome.value ? *outcome.value : nullptr;
   }();
   ASSERT_TRUE(player);
   EXPECT_EQ(static_cast<test::FakeVideoPlayer&>(*player).source, QUrl::fromLocalFile(fileOf("clip")));
@@ -227,15 +228,15 @@ TEST_F(MediaCacheBoundsTest, APlayerOnTheCachedFileKeepsItForAsLongAsItLives) {
 }
 
 TEST_F(MediaCacheBoundsTest, NothingIsRemovedUnderADownloadAndItsFileStaysWhileFetched) {
-  TestHttpServer server;
+  ScriptedHttpServer server;
   const QByteArray body = QByteArray("clip ").repeated(4000);
-  server.serve("/clip.mp4", body);
+  server.answer("GET", "/clip.mp4", fileReply(body));
   const QString url = server.url("/clip.mp4");
   open({.maxEntries = 0});
 
   server.hold();
   auto fetching = startTask(cache_->fetch(url));
-  ASSERT_TRUE(kest::test::waitUntil([&] { return server.requests() == 1; }));
+  ASSERT_TRUE(kest::test::waitUntil([&] { return server.requests().size() == 1; }));
   trim();  // while the download is on its way
   server.release();
   ASSERT_TRUE(kest::test::waitUntil([&] { return fetching->finished; }));

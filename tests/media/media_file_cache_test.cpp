@@ -11,14 +11,15 @@
 
 #include "media/cache_paths.h"
 #include "media/media_file_cache.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
-#include "support/test_http_server.h"
+#include "support/scripted_http_server.h"
+#include "support/task_outcome.h"
 
 using namespace kest::media;
-using kest::media::test::runTask;
-using kest::media::test::startTask;
-using kest::media::test::TestHttpServer;
+using kest::test::fileReply;
+using kest::test::runTask;
+using kest::test::ScriptedHttpServer;
+using kest::test::startTask;
 
 namespace {
 
@@ -43,22 +44,22 @@ class MediaFileCacheTest : public ::testing::Test {
   }
   std::optional<CachedFile> fetch(const QString& url) {
     auto outcome = runTask(cache_->fetch(url));
-    EXPECT_TRUE(outcome->finished);
-    return outcome->value ? *outcome->value : std::nullopt;
+    EXPECT_TRUE(outcome.finished);
+    return outcome.value ? *outcome.value : std::nullopt;
   }
   std::optional<CachedFile> lookUp(MediaFileCache& cache, const QString& url) {
     auto outcome = runTask(cache.lookUp(url));
-    return outcome->value ? *outcome->value : std::nullopt;
+    return outcome.value ? *outcome.value : std::nullopt;
   }
 
   QTemporaryDir root_;
-  TestHttpServer server_;
+  ScriptedHttpServer server_;
   std::shared_ptr<QNetworkAccessManager> network_ = std::make_shared<QNetworkAccessManager>();
   std::unique_ptr<MediaFileCache> cache_ = makeCache();
 };
 
 TEST_F(MediaFileCacheTest, FirstFetchDownloadsAndLaterOnesUseTheLocalFileAlsoAfterARestart) {
-  server_.serve("/clip.mp4", kClip);
+  server_.answer("GET", "/clip.mp4", fileReply(kClip));
   const QString url = server_.url("/clip.mp4");
   EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
 
@@ -66,7 +67,7 @@ TEST_F(MediaFileCacheTest, FirstFetchDownloadsAndLaterOnesUseTheLocalFileAlsoAft
   ASSERT_TRUE(first);
   EXPECT_EQ(first->path, cache_->pathFor(url));
   EXPECT_EQ(contentsOf(first->path), kClip);
-  EXPECT_EQ(server_.requests(), 1);
+  EXPECT_EQ(server_.requests().size(), 1u);
 
   EXPECT_EQ(fetch(url), first);
   EXPECT_EQ(lookUp(*cache_, url), first);
@@ -74,17 +75,17 @@ TEST_F(MediaFileCacheTest, FirstFetchDownloadsAndLaterOnesUseTheLocalFileAlsoAft
   cache_ = makeCache();  // the module starts again on the same folder
   EXPECT_EQ(lookUp(*cache_, url), first);
   EXPECT_EQ(fetch(url), first);
-  EXPECT_EQ(server_.requests(), 1);
+  EXPECT_EQ(server_.requests().size(), 1u);
 }
 
 TEST_F(MediaFileCacheTest, SimultaneousRequestsForOneUrlShareOneDownload) {
-  server_.serve("/clip.mp4", kClip);
+  server_.answer("GET", "/clip.mp4", fileReply(kClip));
   const QString url = server_.url("/clip.mp4");
   server_.hold();
   auto first = startTask(cache_->fetch(url));
   cache_->startDownload(url);
   auto second = startTask(cache_->fetch(url));
-  ASSERT_TRUE(kest::test::waitUntil([&] { return server_.requests() == 1; }));
+  ASSERT_TRUE(kest::test::waitUntil([&] { return server_.requests().size() == 1; }));
   EXPECT_TRUE(cache_->isDownloading(url));
   EXPECT_FALSE(first->finished);
   server_.release();
@@ -92,12 +93,15 @@ TEST_F(MediaFileCacheTest, SimultaneousRequestsForOneUrlShareOneDownload) {
   ASSERT_TRUE(kest::test::waitUntil([&] { return first->finished && second->finished; }));
   ASSERT_TRUE(first->value && *first->value);
   EXPECT_EQ(*first->value, *second->value);
-  EXPECT_EQ(server_.requests(), 1);
+  EXPECT_EQ(server_.requests().size(), 1u);
   EXPECT_FALSE(cache_->isDownloading(url));
 }
 
 TEST_F(MediaFileCacheTest, AnIncompleteOrFailedDownloadLeavesNoFile) {
-  server_.serveCutOff("/cut.mp4", kClip);
+  server_.answer("GET", "/cut.mp4",
+                 {.contentType = "application/octet-stream",
+                  .body = kClip,
+                  .fault = kest::test::ScriptedReply::Fault::CloseMidBody});
   const struct {
     const char* what;
     QString url;
@@ -114,7 +118,7 @@ TEST_F(MediaFileCacheTest, AnIncompleteOrFailedDownloadLeavesNoFile) {
     EXPECT_FALSE(cache_->isDownloading(c.url));
   }
   // Nothing sticks: once the server answers in full, the next request stores the clip.
-  server_.serve("/cut.mp4", kClip);
+  server_.answer("GET", "/cut.mp4", fileReply(kClip));
   const auto file = fetch(server_.url("/cut.mp4"));
   ASSERT_TRUE(file);
   EXPECT_EQ(contentsOf(file->path), kClip);
@@ -139,15 +143,15 @@ TEST_F(MediaFileCacheTest, TemporariesLeftByACrashAreNeverServedAndStaleOnesAreR
   cache_ = makeCache();
   EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
   const auto removed = runTask(cache_->removeLeftoverDownloads());
-  ASSERT_TRUE(removed->value);
-  EXPECT_EQ(*removed->value, 1);
+  ASSERT_TRUE(removed.value);
+  EXPECT_EQ(*removed.value, 1);
   // A recent one may belong to a download still running elsewhere; it is left alone.
   EXPECT_EQ(cacheFiles().join(", ").toStdString(), recent.toStdString());
   EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
 }
 
 TEST_F(MediaFileCacheTest, NoUrlCanPlaceAFileOutsideTheCacheFolder) {
-  server_.serveAnyOtherPath(kClip);
+  server_.answerAnyOther(fileReply(kClip));
   const QStringList downloadable = {
       server_.url("/../../escape.mp4"), server_.url("/..%2F..%2Fescape.mp4"),
       server_.url("/%2E%2E/%2E%2E/escape.mp4"), server_.url("//tmp/escape.mp4"),
@@ -163,7 +167,7 @@ TEST_F(MediaFileCacheTest, NoUrlCanPlaceAFileOutsideTheCacheFolder) {
     const auto file = fetch(url);
     EXPECT_EQ(file.has_value(), downloadable.contains(url));
   }
-  EXPECT_EQ(server_.requests(), downloadable.size());
+  EXPECT_EQ(server_.requests().size(), downloadable.size());
   EXPECT_EQ(QDir(root_.path())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                 .join(", ")

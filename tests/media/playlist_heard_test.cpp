@@ -8,14 +8,14 @@
 #include "media/audio_cues.h"
 #include "media/media_clip_output.h"
 #include "media/playlist_player.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
+#include "support/task_outcome.h"
 #include "support/sound/require_sound.h"
 #include "support/sound/sink_recorder.h"
 #include "support/sound/sound_analysis.h"
 
 using namespace kest::media;
-using kest::media::test::runTask;
+using kest::test::runTask;
 using namespace kest::test::sound;
 
 namespace {
@@ -45,7 +45,7 @@ class HeardPlaylist : public ::testing::Test {
   void SetUp() override {
     KEST_REQUIRE_SOUND_RECORDING();
     (void)clips();
-    ASSERT_FALSE(runTask(player_.attach())->error) << "the sound server is up, yet no output";
+    ASSERT_FALSE(runTask(player_.attach()).error) << "the sound server is up, yet no output";
     backend_.listen(0);
     ASSERT_TRUE(recorder_.start()) << recorder_.error();
   }
@@ -53,7 +53,7 @@ class HeardPlaylist : public ::testing::Test {
   [[nodiscard]] QUrl served(const QString& file) const {
     return QUrl(backend_.baseUrl() + "/media/audio/" + file);
   }
-  void append(const QUrl& clip) { ASSERT_TRUE(runTask(player_.append(clip))->finished); }
+  void append(const QUrl& clip) { ASSERT_TRUE(runTask(player_.append(clip)).finished); }
   // Appends a cue and plays it at once, as the exercise player does; returns when that was.
   double cue(const QUrl& clip) {
     const double at = recorder_.secondsNow();

@@ -10,14 +10,14 @@
 #include "media/media_clip_output.h"
 #include "media/one_shot_sound.h"
 #include "media/playlist_player.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
 #include "support/fake_clip_output.h"
+#include "support/task_outcome.h"
 
 using namespace kest::media;
 using kest::media::test::FakeClipOutput;
 using kest::media::test::finishClip;
-using kest::media::test::runTask;
+using kest::test::runTask;
 
 namespace {
 
@@ -27,7 +27,7 @@ const QUrl kC{"https://media.example/c.mp3"};
 
 class PlaylistPlayerTest : public ::testing::Test {
  protected:
-  void attach() { ASSERT_FALSE(runTask(player_.attach())->error); }
+  void attach() { ASSERT_FALSE(runTask(player_.attach()).error); }
   // Appends and lets the event loop turn, as a late clip starts on the next turn.
   void append(const QUrl& clip) {
     (void)runTask(player_.append(clip));
@@ -82,7 +82,7 @@ TEST_F(PlaylistPlayerTest, StaysSilentUntilAttachedAndForeverWithoutAnOutput) {
   silent->available = false;
   PlaylistPlayer player(std::make_unique<FakeClipOutput>(silent));
   const auto attached = runTask(player.attach());
-  EXPECT_THROW(std::rethrow_exception(attached->error), AudioUnavailable);
+  EXPECT_THROW(std::rethrow_exception(attached.error), AudioUnavailable);
   (void)runTask(player.append(kA));
   player.play();
   EXPECT_FALSE(player.isAttached());
@@ -106,8 +106,8 @@ TEST(OneShotSound, WithoutSoundItStartsQuietly) {
   OneShotSound sound(completeCue(),
                      std::make_unique<PlaylistPlayer>(std::make_unique<FakeClipOutput>(output)));
   const auto started = runTask(sound.start());
-  EXPECT_TRUE(started->finished);
-  EXPECT_FALSE(started->error);
+  EXPECT_TRUE(started.finished);
+  EXPECT_FALSE(started.error);
   EXPECT_TRUE(output->loaded.empty());
 }
 
@@ -125,8 +125,8 @@ TEST(MediaClipOutput, AttachesExactlyWhenThereIsAnAudioDevice) {
   PlaylistPlayer player(std::make_unique<MediaClipOutput>());
   const auto attached = runTask(player.attach());
   EXPECT_EQ(player.isAttached(), !QMediaDevices::defaultAudioOutput().isNull());
-  if (attached->error) {
-    EXPECT_THROW(std::rethrow_exception(attached->error), AudioUnavailable);
+  if (attached.error) {
+    EXPECT_THROW(std::rethrow_exception(attached.error), AudioUnavailable);
   }
   (void)runTask(player.append(halfWayCue()));
   (void)runTask(player.append(QUrl()));

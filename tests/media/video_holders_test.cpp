@@ -7,35 +7,36 @@
 
 #include "media/media_cache_holders.h"
 #include "media/video_player_holders.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
-#include "support/test_http_server.h"
+#include "support/scripted_http_server.h"
+#include "support/task_outcome.h"
 
 using namespace kest::media;
 using kest::media::test::FakeVideoPlayer;
-using kest::media::test::runTask;
-using kest::media::test::TestHttpServer;
 using kest::state::Container;
 using kest::state::LoadState;
 using kest::test::drainEvents;
+using kest::test::fileReply;
+using kest::test::runTask;
+using kest::test::ScriptedHttpServer;
 using kest::test::waitUntil;
 
 namespace {
 
-const QByteArray kClip = QByteArray("clip bytes ").repeated(500);
+const QByteArray kVideoClip = QByteArray("clip bytes ").repeated(500);
 
 // A cache in a temporary folder, fed by a local server, given to a container.
 class MediaHoldersTest : public ::testing::Test {
  protected:
-  MediaHoldersTest() { server_.serve("/clip.mp4", kClip); }
+  MediaHoldersTest() { server_.answer("GET", "/clip.mp4", fileReply(kVideoClip)); }
 
   [[nodiscard]] bool isCached(const QString& url) const {
     return QFileInfo(cache_->pathFor(url)).isFile();
   }
 
   QTemporaryDir root_;
-  TestHttpServer server_;
+  ScriptedHttpServer server_;
   const QString url_ = server_.url("/clip.mp4");
   std::shared_ptr<MediaFileCache> cache_ =
       std::make_shared<MediaFileCache>(root_.path(), std::make_shared<QNetworkAccessManager>());
@@ -58,7 +59,7 @@ TEST_F(MediaHoldersTest, TheLookupGivesNothingAndDownloadsThenGivesTheLocalFile)
   const auto file = container.read(holder).requireValue();
   ASSERT_TRUE(file);
   EXPECT_EQ(file->path, cache_->pathFor(url_));
-  EXPECT_EQ(server_.requests(), 1);
+  EXPECT_EQ(server_.requests().size(), 1u);
 }
 
 TEST_F(MediaHoldersTest, TheServicePlaysFromTheNetworkFirstAndFromTheCacheOnceDownloaded) {
@@ -70,14 +71,14 @@ TEST_F(MediaHoldersTest, TheServicePlaysFromTheNetworkFirstAndFromTheCacheOnceDo
   EXPECT_TRUE(service.options().mixWithOthers);
   EXPECT_FALSE(service.options().allowBackgroundPlayback);
 
-  ASSERT_TRUE(runTask(service.getControllerForVideo(url_))->value);
+  ASSERT_TRUE(runTask(service.getControllerForVideo(url_)).value);
   ASSERT_TRUE(waitUntil([&] { return isCached(url_); }));
-  ASSERT_TRUE(runTask(service.getControllerForVideo(url_))->value);
+  ASSERT_TRUE(runTask(service.getControllerForVideo(url_)).value);
 
   ASSERT_EQ(sources.size(), 2u);
   EXPECT_EQ(sources[0], QUrl(url_));
   EXPECT_EQ(sources[1], QUrl::fromLocalFile(cache_->pathFor(url_)));
-  EXPECT_EQ(server_.requests(), 1);
+  EXPECT_EQ(server_.requests().size(), 1u);
 }
 
 TEST_F(MediaHoldersTest, AnyServiceFailureBecomesFailedToLoadVideoWithItsCause) {
@@ -86,8 +87,8 @@ TEST_F(MediaHoldersTest, AnyServiceFailureBecomesFailedToLoadVideoWithItsCause) 
     return std::shared_ptr<VideoPlayer>();
   });
   const auto outcome = runTask(service.getControllerForVideo(url_));
-  ASSERT_TRUE(outcome->error);
-  EXPECT_EQ(kest::state::describeException(outcome->error),
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(kest::state::describeException(outcome.error),
             "Failed to load video\ncaused by: no decoder");
 }
 
@@ -159,7 +160,7 @@ TEST_F(VideoPlayerNotifierTest, APlayerReadyAfterItsWatchersLeftIsDisposedNotSta
 // The real player on this machine: whatever its decoders and audio devices, a file that is no
 // video ends as the holder's error, and nothing crashes.
 TEST_F(MediaHoldersTest, TheRealPlayerTurnsAnUnplayableClipIntoTheHoldersError) {
-  ASSERT_TRUE(runTask(cache_->fetch(url_))->value);
+  ASSERT_TRUE(runTask(cache_->fetch(url_)).value);
   Container container({mediaFileCacheProvider.overrideWithValue(cache_)});
   const auto holder = videoPlayerNotifierProvider(url_.toStdString());
   auto watching = container.listen(holder, [](auto&, auto&) {});

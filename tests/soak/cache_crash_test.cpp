@@ -27,8 +27,8 @@
 #include "media/cache_paths.h"
 #include "media/media_file_cache.h"
 #include "media/usage_record.h"
-#include "support/await_task.h"
 #include "support/event_loop.h"
+#include "support/task_outcome.h"
 
 namespace kest::media {
 namespace {
@@ -181,7 +181,7 @@ TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
 
     // A fresh cache on the folder, as the next start of the module would open it.
     MediaFileCache cache(cacheDir.path(), std::make_shared<QNetworkAccessManager>());
-    const auto found = test::runTask(cache.lookUp(server.url()))->value;
+    const auto found = kest::test::runTask(cache.lookUp(server.url())).value;
     ASSERT_TRUE(found.has_value());
     if (*found) {
       ++tally.servedComplete;
@@ -316,7 +316,7 @@ TEST(MediaCacheCrash, AKillDuringEvictionLeavesWholeFilesAndTheirOrder) {
       module::MediaCacheLimits limits;
       limits.maxEntries = kCap;
       MediaFileCache cache(folder.path(), std::make_shared<QNetworkAccessManager>(), limits);
-      ASSERT_TRUE(test::runTask(cache.trim())->finished);
+      ASSERT_TRUE(kest::test::runTask(cache.trim()).finished);
     }
     const std::vector<int> kept = wholeFilesIn(folder.path());
     ASSERT_EQ(kept.size(), std::size_t(kCap));

@@ -77,6 +77,10 @@ ScriptedReply jsonReply(const std::string& body, int status) {
   return {.status = status, .body = QByteArray::fromStdString(body)};
 }
 
+ScriptedReply fileReply(QByteArray body) {
+  return {.contentType = "application/octet-stream", .body = std::move(body)};
+}
+
 std::vector<std::pair<std::string, std::string>> RecordedRequest::queryItems() const {
   std::vector<std::pair<std::string, std::string>> items;
   const QUrlQuery parsed(QString::fromStdString(query));
@@ -113,6 +117,15 @@ void ScriptedHttpServer::answerInTurn(const std::string& method, const std::stri
 
 std::string ScriptedHttpServer::baseUrl() const {
   return "http://127.0.0.1:" + std::to_string(server_.serverPort());
+}
+
+QString ScriptedHttpServer::url(const QString& path) const {
+  return QString::fromStdString(baseUrl()) + path;
+}
+
+void ScriptedHttpServer::release() {
+  holding_ = false;
+  for (const auto& [connection, request] : std::exchange(held_, {})) respond(*connection, request);
 }
 
 std::vector<RecordedRequest> ScriptedHttpServer::requestsTo(const std::string& path) const {
@@ -168,12 +181,16 @@ void ScriptedHttpServer::readFrom(Connection& connection) {
   if (connection.buffer.size() - bodyStart < contentLength) return;
   request.body = connection.buffer.mid(bodyStart, contentLength);
   connection.answered = true;
-  respond(connection, std::move(request));
+  requests_.push_back(request);
+  if (holding_) {
+    held_.emplace_back(&connection, std::move(request));
+    return;
+  }
+  respond(connection, request);
 }
 
-void ScriptedHttpServer::respond(Connection& connection, RecordedRequest request) {
+void ScriptedHttpServer::respond(Connection& connection, const RecordedRequest& request) {
   const ScriptedReply reply = replyFor(request);
-  requests_.push_back(std::move(request));
   QTcpSocket* socket = connection.socket;
   switch (reply.fault) {
     case ScriptedReply::Fault::None:

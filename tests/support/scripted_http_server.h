@@ -1,5 +1,6 @@
-// A small HTTP/1.1 server on loopback for client tests: answers each request from a script of
-// replies per method and path, records every request, and can misbehave on purpose.
+// A small HTTP/1.1 server on loopback for the tests of everything that downloads: answers each
+// request from a script of replies per method and path, records every request, can hold its
+// answers back, and can misbehave on purpose.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -35,6 +37,8 @@ struct ScriptedReply {
 
 // A JSON reply with status 200.
 [[nodiscard]] ScriptedReply jsonReply(const std::string& body, int status = 200);
+// A file's bytes with status 200 ("application/octet-stream").
+[[nodiscard]] ScriptedReply fileReply(QByteArray body);
 
 struct RecordedRequest {
   std::string method;
@@ -65,8 +69,14 @@ class ScriptedHttpServer {
   // Every request that no script names gets `reply` instead of the 404 "unscripted".
   void answerAnyOther(ScriptedReply reply) { fallback_ = std::move(reply); }
 
+  // Answers wait until release() while held; requests are recorded as they come.
+  void hold() { holding_ = true; }
+  void release();
+
   // "http://127.0.0.1:<port>".
   [[nodiscard]] std::string baseUrl() const;
+  // The URL of `path` on this server ("/a.mp4" -> "http://127.0.0.1:<port>/a.mp4").
+  [[nodiscard]] QString url(const QString& path) const;
   [[nodiscard]] const std::vector<RecordedRequest>& requests() const { return requests_; }
   // The requests for `path`, in order.
   [[nodiscard]] std::vector<RecordedRequest> requestsTo(const std::string& path) const;
@@ -79,7 +89,7 @@ class ScriptedHttpServer {
 
   void accept();
   void readFrom(Connection& connection);
-  void respond(Connection& connection, RecordedRequest request);
+  void respond(Connection& connection, const RecordedRequest& request);
   ScriptedReply replyFor(const RecordedRequest& request);
 
   QTcpServer server_;
@@ -87,6 +97,8 @@ class ScriptedHttpServer {
   ScriptedReply fallback_;
   std::vector<RecordedRequest> requests_;
   std::vector<std::unique_ptr<Connection>> connections_;
+  bool holding_ = false;
+  std::vector<std::pair<Connection*, RecordedRequest>> held_;
 };
 
 }  // namespace kest::test

@@ -1,58 +1,71 @@
-// Runs a QCoro task to its end from plain test code (QCoro::waitFor on a wrapper that keeps a
-// failure instead of losing it) and hands back its value or its exception.
+// Runs a QCoro task from plain test code and keeps its outcome (its value or its exception) for
+// the test to check: startTask() for a task the test lets wait, runTask() to spin the event loop
+// until it ends. A task that has not ended has no outcome: get() then fails the check instead of
+// the test hanging.
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include <QCoroTask>
 
+#include "support/event_loop.h"
+
 namespace kest::test {
+
+// How long runTask() waits for a task by default.
+inline constexpr int kTaskTimeoutMs = 30000;
+
+// What a task of T gives: T, or std::monostate for a task without a value.
+template <class T>
+using ValueOf = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 template <class T>
 struct TaskOutcome {
-  std::optional<T> value;
+  bool finished = false;
+  std::optional<ValueOf<T>> value;
   std::exception_ptr error;
 
-  // The value; rethrows the task's exception (so a call for that effect alone is fine).
-  const T& get() const {
+  // The value; rethrows the task's exception, and throws std::logic_error when it has not ended.
+  const ValueOf<T>& get() const {
     if (error) std::rethrow_exception(error);
+    if (!finished) throw std::logic_error("the task has not ended");
     return *value;
   }
 };
 
-template <>
-struct TaskOutcome<void> {
-  std::exception_ptr error;
-  void get() const {
-    if (error) std::rethrow_exception(error);
-  }
-};
-
-namespace detail {
-
+// Starts `task` at once: it runs until it first waits. The outcome is filled in when it ends,
+// also if the returned pointer has been dropped by then.
 template <class T>
-QCoro::Task<TaskOutcome<T>> capture(QCoro::Task<T> task) {
-  TaskOutcome<T> outcome;
-  try {
-    if constexpr (std::is_void_v<T>) {
-      co_await std::move(task);
-    } else {
-      outcome.value.emplace(co_await std::move(task));
+[[nodiscard]] std::shared_ptr<const TaskOutcome<T>> startTask(QCoro::Task<T> task) {
+  auto outcome = std::make_shared<TaskOutcome<T>>();
+  [](QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome) -> QCoro::Task<> {
+    try {
+      if constexpr (std::is_void_v<T>) {
+        co_await std::move(task);
+        outcome->value.emplace();
+      } else {
+        outcome->value.emplace(co_await std::move(task));
+      }
+    } catch (...) {
+      outcome->error = std::current_exception();
     }
-  } catch (...) {
-    outcome.error = std::current_exception();
-  }
-  co_return outcome;
+    outcome->finished = true;
+  }(std::move(task), outcome);
+  return outcome;
 }
 
-}  // namespace detail
-
-// Spins the event loop until `task` ends.
+// Starts `task` and spins the event loop until it ends, at most `timeoutMs`.
 template <class T>
-[[nodiscard]] TaskOutcome<T> runTask(QCoro::Task<T> task) {
-  return QCoro::waitFor(detail::capture(std::move(task)));
+[[nodiscard]] TaskOutcome<T> runTask(QCoro::Task<T> task, int timeoutMs = kTaskTimeoutMs) {
+  const auto outcome = startTask(std::move(task));
+  waitUntil([&] { return outcome->finished; }, timeoutMs);
+  return *outcome;
 }
 
 }  // namespace kest::test

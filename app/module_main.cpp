@@ -1,0 +1,100 @@
+// kest-module: the module in a window of its own, for hosts in any language. Its standard input
+// and output carry the host channel in frames (docs/embedding.md); everything else it has to
+// say goes to standard error.
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include "module/module_instance.h"
+#include "module_process.h"
+#include "script_runner.h"
+#include "window_size.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A host that stops reading makes writes fail (and the module close) instead of killing it.
+  std::signal(SIGPIPE, SIG_IGN);
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("kest-module");
+
+  const QSize defaultSize = kest::shell::kDefaultWindowSize;
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "The movement-health module in its own window, speaking the host channel in frames over "
+      "standard input and output.");
+  parser.addHelpOption();
+  const QCommandLineOption sizeOption(
+      "size",
+      QStringLiteral("Open the window at WxH pixels (default %1x%2).")
+          .arg(defaultSize.width())
+          .arg(defaultSize.height()),
+      "WxH");
+  const QCommandLineOption fullScreenOption("fullscreen", "Open the window full-screen.");
+  const QCommandLineOption channelOption(
+      "channel-name",
+      QStringLiteral("The channel's name (default %1).")
+          .arg(QString::fromUtf8(kest::module::kDefaultChannelName.data(),
+                                 qsizetype(kest::module::kDefaultChannelName.size()))),
+      "NAME");
+  const QCommandLineOption scriptOption(
+      "script", "Run the demo host's script commands in FILE against the window (a test aid).",
+      "FILE");
+  parser.addOptions({sizeOption, fullScreenOption, channelOption, scriptOption});
+  // Help and version texts go to standard error: standard output is the channel's.
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::cerr << "kest-module: " << parser.errorText().toStdString() << std::endl;
+    return kUsageError;
+  }
+  if (parser.isSet("help")) {
+    std::cerr << parser.helpText().toStdString();
+    return 0;
+  }
+
+  QSize size = defaultSize;
+  if (parser.isSet(sizeOption)) {
+    const auto parsed = kest::demo::parseWindowSize(parser.value(sizeOption));
+    if (!parsed) {
+      std::cerr << "kest-module: --size wants WxH, such as 390x844" << std::endl;
+      return kUsageError;
+    }
+    size = *parsed;
+  }
+  std::ifstream script;
+  if (parser.isSet(scriptOption)) {
+    script.open(parser.value(scriptOption).toStdString());
+    if (!script) {
+      std::cerr << "kest-module: cannot read " << parser.value(scriptOption).toStdString()
+                << std::endl;
+      return kUsageError;
+    }
+  }
+
+  const std::string channelName = parser.isSet(channelOption)
+                                      ? parser.value(channelOption).toStdString()
+                                      : std::string(kest::module::kDefaultChannelName);
+  kest::demo::ModuleProcess process(channelName, STDIN_FILENO, STDOUT_FILENO, std::cerr);
+  process.view().window().resize(size);
+  if (parser.isSet(fullScreenOption)) {
+    process.view().window().showFullScreen();
+  } else {
+    process.view().show();
+  }
+
+  if (script.is_open()) {
+    // The script spins the event loop itself, so the channel is served while it runs.
+    kest::demo::ScriptRunner runner(process, std::cerr);
+    if (!runner.run(script) && !process.exitStatus()) return 1;
+  }
+  if (const auto status = process.exitStatus()) return *status;
+  return app.exec();
+}

@@ -1,0 +1,111 @@
+#include "module_process.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "module/method_channel_service.h"
+#include "module/system_navigator.h"
+
+namespace kest::demo {
+namespace {
+
+class CallingNavigator : public module::SystemNavigator {
+ public:
+  explicit CallingNavigator(std::function<void()> onPop) : onPop_(std::move(onPop)) {}
+  void pop() override { onPop_(); }
+
+ private:
+  std::function<void()> onPop_;
+};
+
+}  // namespace
+
+ModuleProcess::ModuleProcess(std::string channelName, int inputFd, int outputFd,
+                             std::ostream& diagnostics)
+    : outputFd_(outputFd), diagnostics_(diagnostics) {
+  messenger_ = std::make_shared<host_process::FramedMessenger>(
+      [this](const channel::Bytes& frame) { write(frame); }, [this] { exit(); });
+  module_ = std::make_unique<module::ModuleInstance>(module::Platform{
+      messenger_, std::make_shared<CallingNavigator>([this] { closeRequestedByModule(); }),
+      std::move(channelName)});
+  // The handler is registered (by the module instance) before the first frame is read.
+  messenger_->attach(module_->channel());
+  view_ = std::make_unique<shell::ModuleView>(*module_);
+  view_->window().installEventFilter(this);
+  input_ = std::make_unique<host_process::FdReader>(
+      inputFd, [this](std::span<const std::uint8_t> bytes) { receive(bytes); },
+      [this] { endOfInput(); });
+}
+
+ModuleProcess::~ModuleProcess() {
+  input_.reset();
+  // A "receiveResult" still waiting for its reply ends here, so nothing of it outlives the module.
+  messenger_->abandonPending();
+  // The window sends itself events while it is destroyed, when view_ is already null.
+  view_->window().removeEventFilter(this);
+  view_.reset();  // the pages go before the module they watch
+}
+
+bool ModuleProcess::configure(const std::string&) {
+  diagnostics_ << "error config commands are for the demo host: here the host sends the "
+                  "configuration"
+               << std::endl;
+  return false;
+}
+
+void ModuleProcess::exit() {
+  if (!exitStatus_) module::exitSDK(module_->container());
+}
+
+bool ModuleProcess::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &view_->window() && event->type() == QEvent::Close && !exitStatus_) {
+    event->ignore();  // the close request that follows closes it
+    exit();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void ModuleProcess::write(const channel::Bytes& frame) {
+  if (exitStatus_) return;  // over: nothing more goes to the host
+  if (host_process::writeAll(outputFd_, frame)) return;
+  diagnostics_ << "kest-module: the host stopped reading; closing" << std::endl;
+  finish(kClosed);
+}
+
+void ModuleProcess::receive(std::span<const std::uint8_t> bytes) {
+  if (exitStatus_) return;
+  try {
+    messenger_->receive(bytes);
+  } catch (const host_process::FrameError& error) {
+    diagnostics_ << "kest-module: bad input from the host: " << error.what() << std::endl;
+    finish(kBadInput);
+  }
+}
+
+void ModuleProcess::endOfInput() {
+  if (exitStatus_) return;
+  try {
+    messenger_->finishInput();
+    finish(kClosed);  // the host closed the view
+  } catch (const host_process::FrameError& error) {
+    diagnostics_ << "kest-module: bad input from the host: " << error.what() << std::endl;
+    finish(kBadInput);
+  }
+}
+
+void ModuleProcess::closeRequestedByModule() {
+  if (exitStatus_) return;
+  messenger_->sendCloseRequest();
+  finish(kClosed);
+}
+
+void ModuleProcess::finish(int status) {
+  if (exitStatus_) return;
+  exitStatus_ = status;
+  input_->stop();
+  view_->window().hide();
+  QCoreApplication::exit(status);
+}
+
+}  // namespace kest::demo

@@ -1,0 +1,62 @@
+// The module as a process of its own: its window, with the host channel carried in frames over
+// the process's standard input and output. Standard output carries frames only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <QObject>
+
+#include "host_process/fd_stream.h"
+#include "host_process/framed_messenger.h"
+#include "module/module_instance.h"
+#include "script_target.h"
+#include "shell/module_view.h"
+
+namespace kest::demo {
+
+class ModuleProcess : public QObject, public ScriptTarget {
+ public:
+  // Exit statuses: the view was closed (by the module's close request, or by the host, which
+  // ended its output), or the host's input could not be read.
+  static constexpr int kClosed = 0;
+  static constexpr int kBadInput = 2;
+
+  // Registers the channel's handler, then reads frames from `inputFd` once the event loop runs.
+  // Frames go to `outputFd`; diagnostics, one line each, to `diagnostics`.
+  ModuleProcess(std::string channelName, int inputFd, int outputFd, std::ostream& diagnostics);
+  ~ModuleProcess() override;
+
+  // The process's exit status once it is over: the event loop has been told to end with it.
+  [[nodiscard]] std::optional<int> exitStatus() const { return exitStatus_; }
+
+  // ScriptTarget.
+  [[nodiscard]] shell::ModuleView& view() override { return *view_; }
+  bool configure(const std::string& json) override;  // refused: the host sends it
+  void exit() override;
+  [[nodiscard]] bool closeRequested() const override { return exitStatus_.has_value(); }
+
+ protected:
+  // A window closed by the person in front of it is the module being left, as its close button
+  // does: the host gets the counters and the close request.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void write(const channel::Bytes& frame);
+  void receive(std::span<const std::uint8_t> bytes);
+  void endOfInput();
+  void closeRequestedByModule();
+  void finish(int status);
+
+  int outputFd_;
+  std::ostream& diagnostics_;
+  std::optional<int> exitStatus_;
+  std::shared_ptr<host_process::FramedMessenger> messenger_;
+  std::unique_ptr<module::ModuleInstance> module_;
+  std::unique_ptr<shell::ModuleView> view_;
+  std::unique_ptr<host_process::FdReader> input_;
+};
+
+}  // namespace kest::demo
