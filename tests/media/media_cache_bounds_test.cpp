@@ -262,8 +262,10 @@ TEST(MediaCacheLimits, TheHostGivesThemWithThePlatformAndTheDefaultsAreThirtyDay
   const MediaCacheLimits chosen{.maxUnusedAge = std::chrono::days(7), .maxEntries = 50,
                                 .maxBytes = 100 * 1024 * 1024};
   for (const auto& limits : {defaults, chosen}) {
-    kest::module::ModuleInstance module(kest::module::Platform{
-        std::make_shared<kest::channel::HostEndpoint>(), nullptr, "kest.test/host", limits});
+    kest::module::ModuleInstance module(
+        kest::module::Platform{.messenger = std::make_shared<kest::channel::HostEndpoint>(),
+                               .channelName = "kest.test/host",
+                               .mediaCacheLimits = limits});
     EXPECT_EQ(module.container().read(kest::module::mediaCacheLimitsProvider), limits);
   }
 }
