@@ -264,6 +264,7 @@ TEST(MediaCacheLimits, TheHostGivesThemWithThePlatformAndTheDefaultsAreThirtyDay
   for (const auto& limits : {defaults, chosen}) {
     kest::module::ModuleInstance module(
         kest::module::Platform{.messenger = std::make_shared<kest::channel::HostEndpoint>(),
+                               .navigator = nullptr,
                                .channelName = "kest.test/host",
                                .mediaCacheLimits = limits});
     EXPECT_EQ(module.container().read(kest::module::mediaCacheLimitsProvider), limits);
