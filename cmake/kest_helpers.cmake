@@ -1,8 +1,9 @@
 # kest_add_test(NAME [SOUND] SOURCES... LIBS ...): one GoogleTest executable run by ctest,
 # with the shared test main (a Qt application and event loop around the tests). SOUND: it records
-# what plays into the sound server's sink, and a recording hears whatever plays there, so ctest
-# runs such tests one at a time. Every other test runs without a sound server (the module then
-# plays silently), so it can run beside a recording.
+# what plays into the sound server's sink and judges when each clip starts, so ctest runs it with
+# nothing beside it: a recording hears whatever plays into the sink, and a busy machine delays
+# the clips it times. Every other test runs without a sound server (the module then plays
+# silently).
 function(kest_add_test name)
   cmake_parse_arguments(ARG "SOUND" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -10,7 +11,7 @@ function(kest_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   if(ARG_SOUND)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK sound_sink)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   else()
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT_MODIFICATION "PULSE_SERVER=set:unix:/nonexistent/kest-no-sound-server")
