@@ -1,4 +1,5 @@
-// A text in one of the module's text roles; by default in the theme's body colour.
+// A text in one of the module's text roles, at the role's size times the user's text scale; by
+// default in the theme's body colour.
 import QtQuick
 import Kest.Ui
 
@@ -10,5 +11,5 @@ Text {
     wrapMode: Text.WordWrap
     font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
     font.weight: textStyle ? textStyle.weight : Font.Normal
-    font.pixelSize: textStyle && textStyle.size !== null ? textStyle.size : 14
+    font.pixelSize: (textStyle && textStyle.size !== null ? textStyle.size : 14) * Kest.look.textScale
 }

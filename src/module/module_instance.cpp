@@ -1,6 +1,7 @@
 #include "module/module_instance.h"
 
 #include "module/method_channel_service.h"
+#include "module/text_scale.h"
 
 namespace kest::module {
 
@@ -14,6 +15,7 @@ ModuleInstance::ModuleInstance(Platform platform)
   container_ = std::make_unique<state::Container>(std::vector<state::Override>{
       methodChannelProvider.overrideWithValue(channel_.get()),
       systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),
+      textScaleProvider.overrideWithValue(textScaleFrom(platform.textScale)),
   });
   (void)container_->read(invokeMethodChannelProvider);
 }

@@ -24,6 +24,9 @@ struct Platform {
   // Asked for portrait-up only and a transparent status bar before anything else; none for a
   // host without such chrome.
   std::shared_ptr<SystemChrome> chrome;
+  // The user's text scale from the system's settings (1 is the normal size): every text role is
+  // drawn at its size times this. Anything but a positive finite number counts as 1.
+  double textScale = 1.0;
 };
 
 class ModuleInstance {
