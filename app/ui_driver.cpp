@@ -27,6 +27,13 @@ QString displayedText(const QQuickItem* item) {
   return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
+// A text's shadow draws a copy of it under an item named "textShadow": part of the text above it.
+bool isShadowCopy(const QQuickItem* item) {
+  for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+    if (around->objectName() == QLatin1String("textShadow")) return true;
+  return false;
+}
+
 void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
   if (!item->isVisible()) return;
   visit(item);
@@ -47,7 +54,7 @@ std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
   std::vector<Shown> shown;
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
-    if (item->objectName() == QLatin1String("textShadow")) return;  // part of the text above it
+    if (isShadowCopy(item)) return;
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QString text = displayedText(item);
     if (!text.isEmpty() && isShown(item, rect, windowRect())) shown.push_back({item, rect, text});

@@ -36,13 +36,15 @@ class UiDriver {
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 
- private:
   struct Shown {
     QQuickItem* item;
     QRectF rect;  // in window coordinates
     QString text;
   };
+  // The texts of visibleTexts() with their items.
   [[nodiscard]] std::vector<Shown> shownTexts() const;
+
+ private:
   [[nodiscard]] QRectF windowRect() const;
   void tapAt(QPointF point);
 
