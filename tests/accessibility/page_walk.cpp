@@ -1,6 +1,8 @@
 #include "page_walk.h"
 
+#include <QFont>
 #include <QVariantMap>
+#include <functional>
 
 #include "support/event_loop.h"
 
@@ -52,6 +54,22 @@ bool PageWalk::waitForObject(const QString& name) {
   }, 10000);
 }
 
+bool PageWalk::waitForLaidOutText(const QString& text) {
+  const std::function<bool(const QQuickItem*)> laidOut = [&](const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    if (item->inherits("QQuickText")) {
+      QString shown = item->property("text").toString();
+      if (item->property("font").value<QFont>().capitalization() == QFont::AllUppercase)
+        shown = shown.toUpper();
+      if (shown == text) return true;
+    }
+    for (const QQuickItem* child : item->childItems())
+      if (laidOut(child)) return true;
+    return false;
+  };
+  return waitUntil([&] { return laidOut(root()); }, 20000);
+}
+
 bool PageWalk::waitForDialog() {
   return waitUntil([&] { return dialogOpen(); }, 10000);
 }
@@ -97,7 +115,7 @@ const std::vector<PageWalk::Walk>& PageWalk::walks() {
 void PageWalk::startPage(const StartCase& c) {
   start(c.page, c.extra);
   if (!c.route.isEmpty()) push(c.route);
-  ASSERT_TRUE(waitForText(c.readyText)) << visibleTexts().join(" | ").toStdString();
+  ASSERT_TRUE(waitForLaidOutText(c.readyText)) << visibleTexts().join(" | ").toStdString();
   atPage(c.name, c.namedControl);
 }
 

@@ -29,6 +29,9 @@ class PageWalk : public ScreenTest {
   [[nodiscard]] QQuickItem* root() { return host().view().window().contentItem(); }
   [[nodiscard]] bool dialogOpen() { return !navigator().openDialogs().empty(); }
   [[nodiscard]] bool waitForObject(const QString& name);
+  // Waits until a text reading `text` is laid out on the pages, in the window or further down
+  // where it scrolls into view (a large text scale pushes content below the window).
+  [[nodiscard]] bool waitForLaidOutText(const QString& text);
   [[nodiscard]] bool waitForDialog();
   void closeDialog();
 

@@ -47,9 +47,11 @@ qreal scrollShift(qreal rectLow, qreal rectHigh, qreal low, qreal high, qreal po
   return position - target;
 }
 
-// `rect` moved as far into `flickable`'s view (within the window) as the flickable can scroll.
+// `rect` moved as far into `flickable`'s view (the part in the window, or all of it while the
+// scrolling areas around it have it out of the window) as the flickable can scroll.
 QRectF scrolledInto(const QQuickItem* flickable, const QRectF& rect, const QRectF& window) {
-  const QRectF view = sceneRect(flickable).intersected(window);
+  QRectF view = sceneRect(flickable).intersected(window);
+  if (view.isEmpty()) view = sceneRect(flickable);
   const auto range = [&](const char* position, const char* origin, const char* content,
                          const char* before, const char* after, qreal size) {
     const qreal first = flickable->property(origin).toReal() - flickable->property(before).toReal();
@@ -94,6 +96,25 @@ Reach reach(const QQuickItem* item, QRectF rect, const QRectF& window, bool scro
     }
   }
   return {rect, seen.intersected(window), false};
+}
+
+// Whether `item` can be scrolled off `other`, as content scrolls out from under a button floating
+// over it: a scrolling area around it, and not around `other`, has room to move it clear.
+bool scrollsClear(const QQuickItem* item, const QRectF& rect, const QQuickItem* other,
+                  const QRectF& otherRect) {
+  for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+    if (!scrollable(around) || around->isAncestorOf(other)) continue;
+    const qreal y = around->property("contentY").toReal();
+    const qreal first = around->property("originY").toReal() - around->property("topMargin").toReal();
+    const qreal last = around->property("originY").toReal() +
+                       around->property("contentHeight").toReal() +
+                       around->property("bottomMargin").toReal() - around->height();
+    const qreal up = std::max(0.0, last - y);     // content moves up by this much at most
+    const qreal down = std::max(0.0, y - first);  // and down by this much
+    if (up >= rect.bottom() - otherRect.top() || down >= otherRect.bottom() - rect.top())
+      return true;
+  }
+  return false;
 }
 
 // The layer an item is drawn in: the popup it belongs to, or the page.
@@ -149,8 +170,11 @@ std::vector<LayoutFault> layoutFaults(QQuickWindow& window) {
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
       if (layerOf(drawn[i].item) != layerOf(drawn[j].item)) continue;
       const QRectF both = drawn[i].seen.intersected(drawn[j].seen);
-      if (both.width() > kSlack && both.height() > kSlack)
-        faults.push_back({"texts overlap", drawn[i].text + "' and '" + drawn[j].text, both});
+      if (both.width() <= kSlack || both.height() <= kSlack) continue;
+      if (scrollsClear(drawn[i].item, drawn[i].seen, drawn[j].item, drawn[j].seen) ||
+          scrollsClear(drawn[j].item, drawn[j].seen, drawn[i].item, drawn[i].seen))
+        continue;
+      faults.push_back({"texts overlap", drawn[i].text + "' and '" + drawn[j].text, both});
     }
 
   for (const ShownControl& control : shownControls(window.contentItem())) {
