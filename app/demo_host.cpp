@@ -35,7 +35,7 @@ QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
 
 }  // namespace
 
-DemoHost::DemoHost(std::ostream& out)
+DemoHost::DemoHost(std::ostream& out, double textScale)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
   module::Platform platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
                               out_ << "close" << std::endl;
@@ -43,6 +43,7 @@ DemoHost::DemoHost(std::ostream& out)
                               if (onClose_) onClose_();
                             })};
   platform.chrome = std::make_shared<PrintingChrome>(out_);
+  platform.textScale = textScale;
   module_ = std::make_unique<module::ModuleInstance>(std::move(platform));
   endpoint_->attach(module_->channel());
   endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {

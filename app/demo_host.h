@@ -16,7 +16,8 @@ namespace kest::demo {
 
 class DemoHost : public ScriptTarget {
  public:
-  explicit DemoHost(std::ostream& out);
+  // `textScale` is the user's text scale this host passes on as its platform's setting.
+  explicit DemoHost(std::ostream& out, double textScale = 1.0);
   ~DemoHost() override;
 
   // Sends "getResult" with `json`; prints the outcome. Returns whether the module accepted it.

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
           .arg(defaultSize.height()),
       "WxH");
   const QCommandLineOption fullScreenOption("fullscreen", "Open the window full-screen.");
+  const QCommandLineOption textScaleOption(
+      "text-scale", "The user's text scale, a positive factor (default 1).", "F");
   const QCommandLineOption channelOption(
       "channel-name",
       QStringLiteral("The channel's name (default %1).")
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption scriptOption(
       "script", "Run the demo host's script commands in FILE against the window (a test aid).",
       "FILE");
-  parser.addOptions({sizeOption, fullScreenOption, channelOption, scriptOption});
+  parser.addOptions({sizeOption, fullScreenOption, textScaleOption, channelOption, scriptOption});
   // Help and version texts go to standard error: standard output is the channel's.
   if (!parser.parse(QCoreApplication::arguments())) {
     std::cerr << "kest-module: " << parser.errorText().toStdString() << std::endl;
@@ -69,6 +71,15 @@ int main(int argc, char** argv) {
     }
     size = *parsed;
   }
+  double textScale = 1.0;
+  if (parser.isSet(textScaleOption)) {
+    const auto parsed = kest::demo::parseTextScale(parser.value(textScaleOption));
+    if (!parsed) {
+      std::cerr << "kest-module: --text-scale wants a positive factor, such as 1.5" << std::endl;
+      return kUsageError;
+    }
+    textScale = *parsed;
+  }
   std::ifstream script;
   if (parser.isSet(scriptOption)) {
     script.open(parser.value(scriptOption).toStdString());
@@ -82,7 +93,8 @@ int main(int argc, char** argv) {
   const std::string channelName = parser.isSet(channelOption)
                                       ? parser.value(channelOption).toStdString()
                                       : std::string(kest::module::kDefaultChannelName);
-  kest::demo::ModuleProcess process(channelName, STDIN_FILENO, STDOUT_FILENO, std::cerr);
+  kest::demo::ModuleProcess process(channelName, STDIN_FILENO, STDOUT_FILENO, std::cerr,
+                                    textScale);
   process.view().window().resize(size);
   if (parser.isSet(fullScreenOption)) {
     process.view().window().showFullScreen();

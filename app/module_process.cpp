@@ -21,13 +21,15 @@ class CallingNavigator : public module::SystemNavigator {
 }  // namespace
 
 ModuleProcess::ModuleProcess(std::string channelName, int inputFd, int outputFd,
-                             std::ostream& diagnostics)
+                             std::ostream& diagnostics, double textScale)
     : outputFd_(outputFd), diagnostics_(diagnostics) {
   messenger_ = std::make_shared<host_process::FramedMessenger>(
       [this](const channel::Bytes& frame) { write(frame); }, [this] { exit(); });
-  module_ = std::make_unique<module::ModuleInstance>(module::Platform{
+  module::Platform platform{
       messenger_, std::make_shared<CallingNavigator>([this] { closeRequestedByModule(); }),
-      std::move(channelName)});
+      std::move(channelName)};
+  platform.textScale = textScale;
+  module_ = std::make_unique<module::ModuleInstance>(std::move(platform));
   // The handler is registered (by the module instance) before the first frame is read.
   messenger_->attach(module_->channel());
   view_ = std::make_unique<shell::ModuleView>(*module_);

@@ -26,7 +26,9 @@ class ModuleProcess : public QObject, public ScriptTarget {
 
   // Registers the channel's handler, then reads frames from `inputFd` once the event loop runs.
   // Frames go to `outputFd`; diagnostics, one line each, to `diagnostics`.
-  ModuleProcess(std::string channelName, int inputFd, int outputFd, std::ostream& diagnostics);
+  // `textScale` is the user's text scale, passed on to the module as its platform's setting.
+  ModuleProcess(std::string channelName, int inputFd, int outputFd, std::ostream& diagnostics,
+                double textScale = 1.0);
   ~ModuleProcess() override;
 
   // The process's exit status once it is over: the event loop has been told to end with it.

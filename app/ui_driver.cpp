@@ -27,6 +27,13 @@ QString displayedText(const QQuickItem* item) {
   return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
+// A text's shadow draws a copy of it under an item named "textShadow": part of the text above it.
+bool isShadowCopy(const QQuickItem* item) {
+  for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+    if (around->objectName() == QLatin1String("textShadow")) return true;
+  return false;
+}
+
 void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
   if (!item->isVisible()) return;
   visit(item);
@@ -47,7 +54,7 @@ std::vector<UiDriver::Shown> UiDriver::shownTexts() const {
   std::vector<Shown> shown;
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return;
-    if (item->objectName() == QLatin1String("textShadow")) return;  // part of the text above it
+    if (isShadowCopy(item)) return;
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QString text = displayedText(item);
     if (!text.isEmpty() && isShown(item, rect, windowRect())) shown.push_back({item, rect, text});
@@ -67,6 +74,10 @@ std::vector<QString> UiDriver::visibleTexts() const {
 
 bool UiDriver::tapText(const QString& text) {
   if (!waitForPagesAtRest(kTapWaitMs)) return false;
+  scrollIntoWindow([&](const QQuickItem* item) {
+    return (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) &&
+           !isShadowCopy(item) && displayedText(item) == text;
+  });
   for (const auto& s : shownTexts()) {
     if (s.text != text) continue;
     tapAt(s.rect.intersected(windowRect()).center());
@@ -77,6 +88,7 @@ bool UiDriver::tapText(const QString& text) {
 
 bool UiDriver::tapObject(const QString& name) {
   if (!waitForPagesAtRest(kTapWaitMs)) return false;
+  scrollIntoWindow([&](const QQuickItem* item) { return item->objectName() == name; });
   QRectF target;
   collect(window_.contentItem(), [&](QQuickItem* item) {
     if (!target.isEmpty() || item->objectName() != name) return;
@@ -91,6 +103,31 @@ bool UiDriver::tapObject(const QString& name) {
 // A control partly out of the window is tapped in the middle of the part that shows.
 QRectF UiDriver::windowRect() const {
   return {0, 0, qreal(window_.width()), qreal(window_.height())};
+}
+
+void UiDriver::scrollIntoWindow(const std::function<bool(const QQuickItem*)>& matches) {
+  QQuickItem* target = nullptr;
+  collect(window_.contentItem(), [&](QQuickItem* item) {
+    if (!target && matches(item)) target = item;
+  });
+  if (!target) return;
+  bool scrolled = false;
+  for (QQuickItem* area = target->parentItem(); area; area = area->parentItem()) {
+    if (!area->inherits("QQuickFlickable") || !area->property("interactive").toBool()) continue;
+    const QRectF rect = target->mapRectToItem(area, QRectF(0, 0, target->width(), target->height()));
+    const QRectF view =
+        QRectF(0, 0, area->width(), area->height()).intersected(area->mapRectFromScene(windowRect()));
+    qreal move = 0;  // how far the content moves up
+    if (rect.bottom() > view.bottom()) move = rect.bottom() - view.bottom();
+    if (rect.top() - move < view.top()) move = rect.top() - view.top();
+    if (move == 0) continue;
+    const qreal first = area->property("originY").toReal();
+    const qreal last = first + area->property("contentHeight").toReal() - area->height();
+    const qreal y = area->property("contentY").toReal();
+    area->setProperty("contentY", std::clamp(y + move, first, std::max(first, last)));
+    scrolled = true;
+  }
+  if (scrolled) QTest::qWait(50);  // lets the moved content be drawn before the tap
 }
 
 void UiDriver::tapAt(QPointF point) {

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kest::demo {
@@ -22,10 +23,12 @@ class UiDriver {
   // Every text shown, top to bottom then left to right, with capitals applied as displayed.
   [[nodiscard]] std::vector<QString> visibleTexts() const;
   // Taps the first shown text (in reading order) that reads exactly `text`, once the pages are at
-  // rest (waitForPagesAtRest, at most kTapWaitMs), as a person taps what has settled. False
+  // rest (waitForPagesAtRest, at most kTapWaitMs), as a person taps what has settled; a text
+  // laid out beyond the window is scrolled into it first, as a person scrolls to it. False
   // when there is no such text then, or the pages did not come to rest.
   bool tapText(const QString& text);
-  // Taps the shown item whose objectName is `name`, once the pages are at rest; as tapText.
+  // Taps the shown item whose objectName is `name`, once the pages are at rest, scrolling it into
+  // the window first when it lies beyond; as tapText.
   bool tapObject(const QString& name);
   static constexpr int kTapWaitMs = 10000;
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
@@ -36,14 +39,19 @@ class UiDriver {
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 
- private:
   struct Shown {
     QQuickItem* item;
     QRectF rect;  // in window coordinates
     QString text;
   };
+  // The texts of visibleTexts() with their items.
   [[nodiscard]] std::vector<Shown> shownTexts() const;
+
+ private:
   [[nodiscard]] QRectF windowRect() const;
+  // Scrolls the scrolling areas around the first visible item that `matches` so that it lies in
+  // the window, when it does not already.
+  void scrollIntoWindow(const std::function<bool(const QQuickItem*)>& matches);
   void tapAt(QPointF point);
 
   QQuickWindow& window_;

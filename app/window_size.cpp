@@ -1,6 +1,7 @@
 #include "window_size.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace kest::demo {
 
@@ -13,6 +14,19 @@ std::optional<QSize> parseWindowSize(QStringView text) {
   const int height = match.capturedView(2).toInt();
   if (width < 1 || height < 1 || width > kLargest || height > kLargest) return std::nullopt;
   return QSize(width, height);
+}
+
+std::optional<double> parseTextScale(const QString& text) {
+  bool ok = false;
+  const double factor = text.toDouble(&ok);
+  if (!ok || !std::isfinite(factor) || factor <= 0) return std::nullopt;
+  return factor;
+}
+
+QString screenName(QSize size, double textScale) {
+  QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+  if (textScale != 1.0) name += QStringLiteral("-text") + QString::number(textScale);
+  return name;
 }
 
 }  // namespace kest::demo

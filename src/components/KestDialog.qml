@@ -1,5 +1,5 @@
-// The module's dialog frame: a white box with medium corners holding the content, and a round
-// close button overlapping its top edge. show() opens it over a dimmed page (a tap outside does
+// The module's dialog frame: a white box with medium corners holding the content (scrolling when
+// it is taller than the window allows), and a round close button overlapping its top edge. show() opens it over a dimmed page (a tap outside does
 // not close it); `finished` reports the result it closed with. The close button runs
 // `closeAction` when one is given, otherwise it closes the dialog with the result false.
 // The system back gesture closes it first (the navigator calls close()).
@@ -41,16 +41,27 @@ Popup {
 
             y: 16
             width: parent.width
-            height: body.implicitHeight + 64
+            // As high as the content, but within the window: a taller content scrolls.
+            height: Math.min(body.implicitHeight + 64,
+                             (dialog.parent ? dialog.parent.height : Infinity) - 2 * 16 - y)
             radius: Corners.medium
             color: "white"
 
-            Column {
-                id: body
-
+            Flickable {
                 x: 16
                 y: 32
                 width: parent.width - 32
+                height: parent.height - 64
+                contentHeight: body.implicitHeight
+                interactive: contentHeight > height
+                clip: interactive
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: body
+
+                    width: parent.width
+                }
             }
         }
 

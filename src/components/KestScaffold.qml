@@ -2,6 +2,7 @@
 // from `heightTop` down, the content from `contentTopPadding` (it may start above the sheet),
 // and optionally an app-bar row, a bottom bar and an action button docked at the bottom centre.
 import QtQuick
+import Kest.Ui
 
 Rectangle {
     id: scaffold
@@ -45,12 +46,16 @@ Rectangle {
     Item {
         id: body
 
-        y: scaffold.contentTopPadding
+        // At a large text scale the app bar's texts make it taller: the content moves down by
+        // as much as the bar grew (the text part of its height, which scales), not under it.
+        y: scaffold.contentTopPadding + appBarSlot.height * (1 - 1 / Kest.look.textScale)
         width: parent.width
         height: Math.max(0, bottomBarSlot.y - y)
     }
 
     Loader {
+        id: appBarSlot
+
         x: 24
         y: 48
         width: parent.width - 48

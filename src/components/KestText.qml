@@ -1,4 +1,6 @@
-// A text in one of the module's text roles; by default in the theme's body colour.
+// A text in one of the module's text roles, at the role's size times the user's text scale; by
+// default in the theme's body colour. It wraps at words, and a word longer than its line (a
+// headline at a large text scale on a small phone) wraps where it must rather than run out.
 import QtQuick
 import Kest.Ui
 
@@ -7,8 +9,8 @@ Text {
     readonly property var textStyle: Kest.look.text[role]
 
     color: Kest.look.colors.kestBlack
-    wrapMode: Text.WordWrap
+    wrapMode: Text.Wrap
     font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
     font.weight: textStyle ? textStyle.weight : Font.Normal
-    font.pixelSize: textStyle && textStyle.size !== null ? textStyle.size : 14
+    font.pixelSize: (textStyle && textStyle.size !== null ? textStyle.size : 14) * Kest.look.textScale
 }

@@ -1,6 +1,7 @@
 #include "module/module_instance.h"
 
 #include "module/method_channel_service.h"
+#include "module/text_scale.h"
 
 namespace kest::module {
 
@@ -15,6 +16,7 @@ ModuleInstance::ModuleInstance(Platform platform)
       methodChannelProvider.overrideWithValue(channel_.get()),
       systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),
       mediaCacheLimitsProvider.overrideWithValue(platform.mediaCacheLimits),
+      textScaleProvider.overrideWithValue(textScaleFrom(platform.textScale)),
   });
   (void)container_->read(invokeMethodChannelProvider);
 }

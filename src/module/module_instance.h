@@ -26,6 +26,9 @@ struct Platform {
   // host without such chrome.
   std::shared_ptr<SystemChrome> chrome = nullptr;
   MediaCacheLimits mediaCacheLimits = {};  // the defaults unless the host chooses its own
+  // The user's text scale from the system's settings (1 is the normal size): every text role is
+  // drawn at its size times this. Anything but a positive finite number counts as 1.
+  double textScale = 1.0;
 };
 
 class ModuleInstance {

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include "module/module_keys_manager.h"
+#include "module/text_scale.h"
 #include "theme/hex_color.h"
 #include "theme/theme_notifiers.h"
 
@@ -57,7 +58,8 @@ QVariantMap textOf(const theme::TextTheme& t) {
 Look::Look(state::Container& container, QObject* parent)
     : QObject(parent),
       colors_([this] { emit colorsChanged(); }),
-      appColors_([this] { emit colorsChanged(); }) {
+      appColors_([this] { emit colorsChanged(); }),
+      textScale_(container.read(module::textScaleProvider)) {
   using module::ModuleKeys;
   using module::moduleKeysManagerProvider;
   subscriptions_.push_back(container.listen(

@@ -1,5 +1,5 @@
 // The module's look as QML binds to it: the colour theme, the text roles, and the app-bar values
-// of the host's configuration. Restyles every page in place when any of them changes; a change
+// of the host's configuration, and the text scale the host gives. Restyles every page in place when any of them changes; a change
 // of colours moves linearly over 200 ms (the first colours apply at once).
 #pragma once
 
@@ -23,6 +23,8 @@ class Look : public QObject {
   // Role key ("headline_medium") -> {family, weight, size}; family "" is the platform's font,
   // size null inherits.
   Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
+  // The user's text scale from the platform: every text role's size is multiplied by it.
+  Q_PROPERTY(double textScale READ textScale CONSTANT)
   Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY colorsChanged)
   // The app bar's background (the primary colour, or transparent) and its title and icons (white,
   // or the primary colour on a transparent bar).
@@ -35,6 +37,7 @@ class Look : public QObject {
 
   [[nodiscard]] QVariantMap colors() const { return colors_.shown(); }
   [[nodiscard]] QVariantMap text() const { return text_; }
+  [[nodiscard]] double textScale() const { return textScale_; }
   [[nodiscard]] QColor primaryColor() const { return shownColor(appColors_, "primary"); }
   [[nodiscard]] QColor appBarColor() const { return shownColor(appColors_, "appBar"); }
   [[nodiscard]] QColor appBarForeground() const { return shownColor(appColors_, "appBarForeground"); }
@@ -53,6 +56,7 @@ class Look : public QObject {
   ColorTransition colors_;     // the colour theme
   ColorTransition appColors_;  // the primary colour and the app bar's
   QVariantMap text_;
+  double textScale_;
   QString appBarFontFamily_;
   std::vector<state::Subscription> subscriptions_;
 };

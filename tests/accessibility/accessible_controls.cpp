@@ -72,10 +72,14 @@ QString ShownControl::describe() const {
     lacks = "empty accessible name";
   if (accessible && speaker != item)
     lacks += QStringLiteral(" (on the %1 '%2' around it)").arg(typeName(speaker), speaker->objectName());
+  return label() + ": " + lacks;
+}
+
+QString ShownControl::label() const {
   QString text = shownText(item);
   if (text.isEmpty() && accessible) text = shownText(speaker);
-  return QStringLiteral("%1 objectName='%2' text='%3': %4")
-      .arg(typeName(item), item->objectName(), text, lacks);
+  if (text.isEmpty() && accessible) text = name;
+  return QStringLiteral("%1 objectName='%2' text='%3'").arg(typeName(item), item->objectName(), text);
 }
 
 QObject* accessibleOf(const QQuickItem* item) {

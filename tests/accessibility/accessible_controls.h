@@ -20,7 +20,9 @@ struct ShownControl {
   QString name;
 
   [[nodiscard]] bool named() const { return accessible && role != 0 && !name.trimmed().isEmpty(); }
-  // Its type, objectName and shown text, and what a screen reader lacks, for failure messages.
+  // Its type, objectName and shown text, for failure messages.
+  [[nodiscard]] QString label() const;
+  // Its label and what a screen reader lacks, for failure messages.
   [[nodiscard]] QString describe() const;
 };
 

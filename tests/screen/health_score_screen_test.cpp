@@ -6,6 +6,7 @@
 
 #include "backend/server.h"
 #include "screen_fixture.h"
+#include "support/event_loop.h"
 
 namespace kest::test {
 namespace {
@@ -68,15 +69,18 @@ TEST_F(HealthScoreScreen, SeeAllShowsEveryFlagWithACompactHeaderAndSeeLessRestor
   ASSERT_TRUE(waitForText("SEE LESS"));
   settle();
   EXPECT_EQ(rows().size(), 7u);
-  EXPECT_FALSE(shows("Health Score"));
-  EXPECT_LT(item("healthScoreRing")->width(), ringBefore);
+  // The header folds away and the ring shrinks over half a second, which a loaded machine may
+  // not have drawn to the end yet.
+  QQuickItem* ring = item("healthScoreRing");
+  EXPECT_TRUE(waitUntil([&] { return !shows("Health Score"); }, 3000));
+  EXPECT_LT(ring->width(), ringBefore);
 
   tapText("SEE LESS");
   ASSERT_TRUE(waitForText("SEE ALL"));
   settle();
   EXPECT_EQ(rows().size(), 3u);
   EXPECT_TRUE(shows("Health Score"));
-  EXPECT_EQ(item("healthScoreRing")->width(), ringBefore);
+  EXPECT_TRUE(waitUntil([&] { return ring->width() == ringBefore; }, 3000)) << ring->width();
 }
 
 TEST_F(HealthScoreScreen, FourFlagsShowWithoutTheToggle) {

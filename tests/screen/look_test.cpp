@@ -1,11 +1,15 @@
 // The application look follows the host's app-bar switch, primary colour and shadow switch;
 // colours move to new ones over a short linear change; pictures and boxes are cut to their
-// rounded corners and text shadows are soft; the window chrome is asked of the host.
+// rounded corners and text shadows are soft; the window chrome is asked of the host; texts are
+// drawn at the user's text scale that the host gives.
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 
 #include "screen_fixture.h"
 #include "support/event_loop.h"
@@ -59,6 +63,42 @@ INSTANTIATE_TEST_SUITE_P(
                              QColor::fromRgba(0x00AA3300), QColor("#AA3300"), true},
                     LookCase{"hiddenShadows", R"("theme": {"colors": {"hide_drop_shadow": true}})",
                              QColor("#3E66B9"), QColor(Qt::white), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The host's text scale multiplies every text role's size; a factor that is no positive finite
+// number leaves the normal size.
+struct TextScaleCase {
+  const char* name;
+  double given;
+  double drawn;
+};
+
+class TextScaleTest : public ScreenTest, public testing::WithParamInterface<TextScaleCase> {
+ protected:
+  TextScaleTest() { textScale = GetParam().given; }
+};
+
+TEST_P(TextScaleTest, EveryRoleIsDrawnAtItsSizeTimesTheScale) {
+  addRoute("look", "qrc:/screen/fixtures/LookFixture.qml");
+  configure(R"({"apiKey": "key", "userId": "user", "startingPage": "directory",
+                "theme": {"text_styles": {"label_medium": {"size": 30}}}})");
+  push("look");
+  QQuickItem* title = item("appBarTitle");
+  ASSERT_TRUE(title);
+  const QVariantMap style = host().view().context().look()->text()
+                                .value(title->property("role").toString()).toMap();
+  ASSERT_FALSE(style.value("size").isNull()) << "the app bar's role has a size";
+  EXPECT_DOUBLE_EQ(title->property("font").value<QFont>().pixelSize(),
+                   std::round(style.value("size").toDouble() * GetParam().drawn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, TextScaleTest,
+    testing::Values(TextScaleCase{"normal", 1.0, 1.0}, TextScaleCase{"double", 2.0, 2.0},
+                    TextScaleCase{"smaller", 0.9, 0.9}, TextScaleCase{"zero", 0.0, 1.0},
+                    TextScaleCase{"negative", -2.0, 1.0},
+                    TextScaleCase{"notANumber", std::numeric_limits<double>::quiet_NaN(), 1.0},
+                    TextScaleCase{"infinite", std::numeric_limits<double>::infinity(), 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LookScreen : public ScreenTest {

@@ -8,7 +8,8 @@
 namespace kest::test {
 
 void ScreenTest::SetUp() {
-  host_ = std::make_unique<demo::DemoHost>(out_);
+  host_ = std::make_unique<demo::DemoHost>(out_, textScale);
+  host_->view().window().resize(windowSize);
   driver_ = std::make_unique<demo::UiDriver>(host_->view().window());
   host_->view().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_->view().window()));

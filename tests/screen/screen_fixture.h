@@ -14,6 +14,7 @@
 
 #include "demo_host.h"
 #include "ui_driver.h"
+#include "window_size.h"
 
 namespace kest::test {
 
@@ -47,6 +48,11 @@ class ScreenTest : public testing::Test {
   [[nodiscard]] std::string hostOutput() const { return out_.str(); }
 
   [[nodiscard]] demo::DemoHost& host() { return *host_; }
+  [[nodiscard]] demo::UiDriver& driver() { return *driver_; }
+
+  // The window the host gives the module and the user's text scale; set before SetUp.
+  QSize windowSize = shell::kDefaultWindowSize;
+  double textScale = 1.0;
   [[nodiscard]] ui::Navigator& navigator() { return host_->view().navigator(); }
 
  private:

@@ -1,5 +1,6 @@
-// The exercise's count-down figure: the whole seconds left as "M:SS" in an area 55 high, with a
-// soft shadow; it folds away while the form tips show.
+// The exercise's count-down figure: the whole seconds left as "M:SS" in an area 55 high (higher
+// when a large text scale makes the figure taller), with a soft shadow; it folds away while the
+// form tips show.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -15,7 +16,7 @@ Item {
     readonly property string text: Kest.toMinutesFormat(player ? player.secondsLeft : 0)
 
     implicitWidth: 300
-    implicitHeight: shown ? 55 : 0
+    implicitHeight: shown ? Math.max(55, label.implicitHeight) : 0
     clip: true
 
     Behavior on implicitHeight {
@@ -23,6 +24,8 @@ Item {
     }
 
     ShadowedText {
+        id: label
+
         objectName: "timerFigure"
         anchors.centerIn: parent
         shadowOffset: 3

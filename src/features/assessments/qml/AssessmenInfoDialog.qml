@@ -24,6 +24,9 @@ Popup {
     Overlay.modal: Rectangle { color: "#8A000000" }
 
     onAboutToShow: Kest.navigator.dialogOpened(sheet)
+    // The enter transition sets y: bind it again, so the sheet stays at the bottom when the
+    // window's size changes.
+    onOpened: y = Qt.binding(() => parent ? parent.height - height : 0)
     onClosed: Kest.navigator.dialogClosed(sheet)
 
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }

@@ -29,6 +29,8 @@ Rectangle {
 
             KestText {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, column.parent.width - 48)
+                horizontalAlignment: Text.AlignHCenter
                 role: "headline_large"
                 color: Kest.look.colors.assessments
                 text: "Assessments"
@@ -54,6 +56,8 @@ Rectangle {
 
             KestText {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, column.parent.width - 48)
+                horizontalAlignment: Text.AlignHCenter
                 role: "headline_large"
                 color: Kest.look.colors.prescriptions
                 text: "Prescriptions"

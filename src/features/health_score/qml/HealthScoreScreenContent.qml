@@ -43,6 +43,7 @@ StackScaffold {
                     fillMode: Image.PreserveAspectFit
                 }
                 ShadowedText {
+                    width: parent.width
                     role: "headline_large"
                     color: Kest.look.colors.kestNavy
                     text: "Health Score"
@@ -89,12 +90,16 @@ StackScaffold {
                 }
             }
 
+            // 40 high, higher when its texts are taller at a large text scale.
             Item {
                 width: parent.width
-                height: 40
+                height: Math.max(40, segmentsTitle.implicitHeight, seeAllButton.implicitHeight)
 
                 KestText {
+                    id: segmentsTitle
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (seeAllButton.visible ? seeAllButton.width + 8 : 0)
                     role: "headline_small"
                     color: Kest.look.colors.kestNavy
                     text: "Body Segments"
@@ -111,7 +116,7 @@ StackScaffold {
                     Accessible.onPressAction: seeAllButton.toggle()
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 95
+                    width: Math.max(95, implicitWidth)
                     spacing: 4
                     visible: screen.healthScore.totalBodyFlags > 4
 

@@ -100,7 +100,9 @@ PrescriptionsFrame {
 
                 objectName: "segmentRow"
                 width: parent.width
-                height: 200
+                // 200, or as high as its cards when their names take more lines at a large text
+                // scale.
+                height: Math.max(200, contentItem.childrenRect.height)
                 orientation: ListView.Horizontal
                 spacing: 16
                 clip: true

@@ -47,7 +47,8 @@ KestScaffold {
             Item { width: 1; height: 91 - 72 }
 
             ShadowedText {
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 role: "headline_large"
                 color: Kest.look.colors.session
                 text: "Session Builder"

@@ -77,6 +77,7 @@ StackScaffold {
                 spacing: 12
 
                 KestText {
+                    width: parent.width
                     role: "title_large"
                     color: Kest.look.colors.kestNavy
                     text: "Recommended for you"

@@ -7,7 +7,8 @@ TemplateTile {
     id: item
 
     implicitWidth: 340
-    height: 104
+    // 104, or as high as its texts when a large text scale makes them taller.
+    height: Math.max(104, texts.implicitHeight + 32)
 
     Row {
         anchors.fill: parent
@@ -35,6 +36,8 @@ TemplateTile {
         }
 
         Column {
+            id: texts
+
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 72 - parent.spacing
             spacing: 4

@@ -95,11 +95,14 @@ KestScaffold {
         y: 76 + 48 - 72
         width: parent.width
 
+        // 72 high, or as high as the name's two lines at a large text scale.
         Item {
             width: parent.width
-            height: 72
+            height: Math.max(72, exerciseName.implicitHeight)
 
             ShadowedText {
+                id: exerciseName
+
                 anchors.centerIn: parent
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
