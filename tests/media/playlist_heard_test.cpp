@@ -13,6 +13,7 @@
 #include "support/sound/require_sound.h"
 #include "support/sound/sink_recorder.h"
 #include "support/sound/sound_analysis.h"
+#include "support/sound/warm_up.h"
 
 using namespace kest::media;
 using kest::test::runTask;
@@ -47,6 +48,7 @@ class HeardPlaylist : public ::testing::Test {
     (void)clips();
     ASSERT_FALSE(runTask(player_.attach()).error) << "the sound server is up, yet no output";
     backend_.listen(0);
+    warmUpMediaBackEnd(served("cat-cow-name.mp3"));
     ASSERT_TRUE(recorder_.start()) << recorder_.error();
   }
   // The demo backend serves the spoken clips, as it does to the module.

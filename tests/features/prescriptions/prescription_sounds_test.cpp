@@ -10,10 +10,8 @@
 #include <ostream>
 #include <span>
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +24,7 @@
 #include "support/sound/require_sound.h"
 #include "support/sound/sink_recorder.h"
 #include "support/sound/sound_analysis.h"
+#include "support/sound/warm_up.h"
 
 namespace kest::test {
 namespace {
@@ -104,22 +103,8 @@ class PrescriptionSounds : public ScreenTest {
               server_.baseUrl().toStdString() + R"(", "startingPage": "prescriptions"})");
     ASSERT_TRUE(waitForText("Prescriptions"));
     settle();
-    warmUpSpokenClips();
+    warmUpMediaBackEnd(QUrl(server_.baseUrl() + "/media/audio/cat-cow-name.mp3"));
     ASSERT_TRUE(recorder_.start()) << recorder_.error();
-  }
-
-  // The first clip a process fetches over HTTP comes about half a second late (the media back
-  // end sets up its HTTP source once); a clip played silently before recording takes that, so
-  // the judged timing is the steady one whichever test runs first.
-  void warmUpSpokenClips() {
-    QMediaPlayer player;
-    QAudioOutput output;
-    output.setVolume(0);
-    player.setAudioOutput(&output);
-    player.setSource(QUrl(server_.baseUrl() + "/media/audio/cat-cow-name.mp3"));
-    player.play();
-    (void)waitUntil([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia; }, 5000);
-    player.stop();
   }
 
   // Opens the exercise and follows its player: when it starts and each whole second it reports.

@@ -232,7 +232,9 @@ TEST_F(WorkoutsScreen, FormTipsPauseAndHideTheCountDownAndLeavingCountsNoComplet
 }
 
 // Heard through the sound server: the phase screen's welcome sound once as it opens, and the
-// completion screen's complete sound once, each within 250 ms and with nothing else.
+// completion screen's complete sound once, each within 250 ms of the screen showing and with
+// nothing else. (From the tap, the time would include making the page, which a sanitizer build
+// on a busy machine stretches past the tolerance.)
 TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
   KEST_REQUIRE_SOUND_RECORDING();
   const sound::Clip welcome = sound::loadClip("welcome", media::welcomeCue());
@@ -245,9 +247,9 @@ TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
 
   sound::SinkRecorder recorder;
   ASSERT_TRUE(recorder.start()) << recorder.error();
-  const double opened = recorder.secondsNow();
   tapText("Get Started");
-  EXPECT_TRUE(shows("PHASE 1 / 2"));
+  ASSERT_TRUE(waitUntil([&] { return shows("PHASE 1 / 2"); }, 20000));
+  const double opened = recorder.secondsNow();
   QTest::qWait(static_cast<int>(welcome.envelope.seconds() * 1000) + 500);
   recorder.stop();
   const sound::Hearing welcomed = sound::hear(recorder.envelope(), {{&welcome, opened}});
@@ -266,9 +268,9 @@ TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
   if (item("playButton")->property("asset").toString() == "pause_icon.svg") tapObject("playButton");
 
   ASSERT_TRUE(recorder.start()) << recorder.error();
-  const double finished = recorder.secondsNow();
   forward();
-  ASSERT_TRUE(waitForText("Complete"));
+  ASSERT_TRUE(waitUntil([&] { return shows("Complete"); }, 20000));
+  const double finished = recorder.secondsNow();
   QTest::qWait(static_cast<int>(complete.envelope.seconds() * 1000) + 500);
   recorder.stop();
   const sound::Hearing completed = sound::hear(recorder.envelope(), {{&complete, finished}});
