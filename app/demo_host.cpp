@@ -2,21 +2,13 @@
 
 #include <QCoro/QCoroTask>
 
+#include "calling_navigator.h"
 #include "channel/method_codec.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 
 namespace kest::demo {
 namespace {
-
-class PrintingNavigator : public module::SystemNavigator {
- public:
-  explicit PrintingNavigator(std::function<void()> onPop) : onPop_(std::move(onPop)) {}
-  void pop() override { onPop_(); }
-
- private:
-  std::function<void()> onPop_;
-};
 
 // Says what the module asked of the window chrome; a desktop window has none to change.
 class PrintingChrome : public module::SystemChrome {
@@ -37,7 +29,7 @@ QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
 
 DemoHost::DemoHost(std::ostream& out, double textScale)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
-  module::Platform platform{endpoint_, std::make_shared<PrintingNavigator>([this] {
+  module::Platform platform{endpoint_, std::make_shared<CallingNavigator>([this] {
                               out_ << "close" << std::endl;
                               closeRequested_ = true;
                               if (onClose_) onClose_();

@@ -27,34 +27,19 @@ int main(int argc, char** argv) {
       "tour",
       "Write a screenshot of every page into DIR (into DIR/WxH when a size or text scale is given).",
       "DIR");
-  const QCommandLineOption sizeOption("size", "Open a window W by H (default 390x844).", "WxH");
-  const QCommandLineOption textScaleOption(
-      "text-scale", "Tell the module the user's text scale F (default 1).", "F");
+  const kest::demo::WindowOptions windowOptions;
   parser.addOption(configOption);
   parser.addOption(scriptOption);
   parser.addOption(tourOption);
-  parser.addOption(sizeOption);
-  parser.addOption(textScaleOption);
+  windowOptions.addTo(parser);
   parser.process(app);
 
-  QSize size = kest::shell::kDefaultWindowSize;
-  if (parser.isSet(sizeOption)) {
-    const auto given = kest::demo::parseWindowSize(parser.value(sizeOption));
-    if (!given) {
-      std::cout << "error --size needs WxH, for example 320x568" << std::endl;
-      return 1;
-    }
-    size = *given;
+  const auto window = windowOptions.read(parser);
+  if (const auto* wrong = std::get_if<QString>(&window)) {
+    std::cout << "error " << wrong->toStdString() << std::endl;
+    return 1;
   }
-  double textScale = 1.0;
-  if (parser.isSet(textScaleOption)) {
-    const auto given = kest::demo::parseTextScale(parser.value(textScaleOption));
-    if (!given) {
-      std::cout << "error --text-scale needs a positive number, for example 2" << std::endl;
-      return 1;
-    }
-    textScale = *given;
-  }
+  const auto [size, textScale, windowGiven] = std::get<kest::demo::WindowChoice>(window);
 
   kest::demo::DemoHost host(std::cout, textScale);
   host.view().window().resize(size);
@@ -80,7 +65,7 @@ int main(int argc, char** argv) {
   }
   if (parser.isSet(tourOption)) {
     QString folder = parser.value(tourOption);
-    if (parser.isSet(sizeOption) || parser.isSet(textScaleOption))
+    if (windowGiven)
       folder = QDir(folder).filePath(kest::demo::screenName(size, textScale));
     const QStringList shots = runner.tour(folder);
     std::cout << "screenshots " << shots.size() << " in " << folder.toStdString() << std::endl;

@@ -27,21 +27,13 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("kest-module");
 
-  const QSize defaultSize = kest::shell::kDefaultWindowSize;
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "The movement-health module in its own window, speaking the host channel in frames over "
       "standard input and output.");
   parser.addHelpOption();
-  const QCommandLineOption sizeOption(
-      "size",
-      QStringLiteral("Open the window at WxH pixels (default %1x%2).")
-          .arg(defaultSize.width())
-          .arg(defaultSize.height()),
-      "WxH");
+  const kest::demo::WindowOptions windowOptions;
   const QCommandLineOption fullScreenOption("fullscreen", "Open the window full-screen.");
-  const QCommandLineOption textScaleOption(
-      "text-scale", "The user's text scale, a positive factor (default 1).", "F");
   const QCommandLineOption channelOption(
       "channel-name",
       QStringLiteral("The channel's name (default %1).")
@@ -51,7 +43,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption scriptOption(
       "script", "Run the demo host's script commands in FILE against the window (a test aid).",
       "FILE");
-  parser.addOptions({sizeOption, fullScreenOption, textScaleOption, channelOption, scriptOption});
+  windowOptions.addTo(parser);
+  parser.addOptions({fullScreenOption, channelOption, scriptOption});
   // Help and version texts go to standard error: standard output is the channel's.
   if (!parser.parse(QCoreApplication::arguments())) {
     std::cerr << "kest-module: " << parser.errorText().toStdString() << std::endl;
@@ -62,24 +55,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  QSize size = defaultSize;
-  if (parser.isSet(sizeOption)) {
-    const auto parsed = kest::demo::parseWindowSize(parser.value(sizeOption));
-    if (!parsed) {
-      std::cerr << "kest-module: --size wants WxH, such as 390x844" << std::endl;
-      return kUsageError;
-    }
-    size = *parsed;
+  const auto window = windowOptions.read(parser);
+  if (const auto* wrong = std::get_if<QString>(&window)) {
+    std::cerr << "kest-module: " << wrong->toStdString() << std::endl;
+    return kUsageError;
   }
-  double textScale = 1.0;
-  if (parser.isSet(textScaleOption)) {
-    const auto parsed = kest::demo::parseTextScale(parser.value(textScaleOption));
-    if (!parsed) {
-      std::cerr << "kest-module: --text-scale wants a positive factor, such as 1.5" << std::endl;
-      return kUsageError;
-    }
-    textScale = *parsed;
-  }
+  const auto& choice = std::get<kest::demo::WindowChoice>(window);
   std::ifstream script;
   if (parser.isSet(scriptOption)) {
     script.open(parser.value(scriptOption).toStdString());
@@ -94,8 +75,8 @@ int main(int argc, char** argv) {
                                       ? parser.value(channelOption).toStdString()
                                       : std::string(kest::module::kDefaultChannelName);
   kest::demo::ModuleProcess process(channelName, STDIN_FILENO, STDOUT_FILENO, std::cerr,
-                                    textScale);
-  process.view().window().resize(size);
+                                    choice.textScale);
+  process.view().window().resize(choice.size);
   if (parser.isSet(fullScreenOption)) {
     process.view().window().showFullScreen();
   } else {

@@ -3,22 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "calling_navigator.h"
 #include "module/method_channel_service.h"
-#include "module/system_navigator.h"
 
 namespace kest::demo {
-namespace {
-
-class CallingNavigator : public module::SystemNavigator {
- public:
-  explicit CallingNavigator(std::function<void()> onPop) : onPop_(std::move(onPop)) {}
-  void pop() override { onPop_(); }
-
- private:
-  std::function<void()> onPop_;
-};
-
-}  // namespace
 
 ModuleProcess::ModuleProcess(std::string channelName, int inputFd, int outputFd,
                              std::ostream& diagnostics, double textScale)

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "shell/module_view.h"
+
 namespace kest::demo {
 
 std::optional<QSize> parseWindowSize(QStringView text) {
@@ -27,6 +29,34 @@ QString screenName(QSize size, double textScale) {
   QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
   if (textScale != 1.0) name += QStringLiteral("-text") + QString::number(textScale);
   return name;
+}
+
+WindowOptions::WindowOptions()
+    : size_("size",
+            QStringLiteral("Open the window at WxH pixels (default %1x%2).")
+                .arg(shell::kDefaultWindowSize.width())
+                .arg(shell::kDefaultWindowSize.height()),
+            "WxH"),
+      textScale_("text-scale", "The user's text scale, a positive factor (default 1).", "F") {}
+
+void WindowOptions::addTo(QCommandLineParser& parser) const {
+  parser.addOptions({size_, textScale_});
+}
+
+std::variant<WindowChoice, QString> WindowOptions::read(const QCommandLineParser& parser) const {
+  WindowChoice choice{shell::kDefaultWindowSize};
+  choice.given = parser.isSet(size_) || parser.isSet(textScale_);
+  if (parser.isSet(size_)) {
+    const auto size = parseWindowSize(parser.value(size_));
+    if (!size) return QStringLiteral("--size wants WxH, such as 390x844");
+    choice.size = *size;
+  }
+  if (parser.isSet(textScale_)) {
+    const auto scale = parseTextScale(parser.value(textScale_));
+    if (!scale) return QStringLiteral("--text-scale wants a positive factor, such as 1.5");
+    choice.textScale = *scale;
+  }
+  return choice;
 }
 
 }  // namespace kest::demo
