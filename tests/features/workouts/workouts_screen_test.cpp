@@ -231,10 +231,17 @@ TEST_F(WorkoutsScreen, FormTipsPauseAndHideTheCountDownAndLeavingCountsNoComplet
   EXPECT_EQ(counter("workoutsCompleted"), 0);
 }
 
+// The recording judged for `clip` starting between `asked` and 250 ms after `shown`.
+sound::Hearing hearWhileOpening(const sound::SinkRecorder& recorder, const sound::Clip& clip,
+                                double asked, double shown) {
+  const double halfWay = (shown - asked) / 2;
+  return sound::hear(recorder.envelope(), {{&clip, asked + halfWay}}, halfWay + 0.25);
+}
+
 // Heard through the sound server: the phase screen's welcome sound once as it opens, and the
-// completion screen's complete sound once, each within 250 ms of the screen showing and with
-// nothing else. (From the tap, the time would include making the page, which a sanitizer build
-// on a busy machine stretches past the tolerance.)
+// completion screen's complete sound once, and nothing else. Each starts while its screen is
+// made: after the step that opens it, and at the latest 250 ms after the screen shows (making
+// the page takes longer than that in a sanitizer build, so neither end alone is the moment).
 TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
   KEST_REQUIRE_SOUND_RECORDING();
   const sound::Clip welcome = sound::loadClip("welcome", media::welcomeCue());
@@ -247,12 +254,13 @@ TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
 
   sound::SinkRecorder recorder;
   ASSERT_TRUE(recorder.start()) << recorder.error();
+  const double tapped = recorder.secondsNow();
   tapText("Get Started");
   ASSERT_TRUE(waitUntil([&] { return shows("PHASE 1 / 2"); }, 20000));
   const double opened = recorder.secondsNow();
   QTest::qWait(static_cast<int>(welcome.envelope.seconds() * 1000) + 500);
   recorder.stop();
-  const sound::Hearing welcomed = sound::hear(recorder.envelope(), {{&welcome, opened}});
+  const sound::Hearing welcomed = hearWhileOpening(recorder, welcome, tapped, opened);
   EXPECT_TRUE(welcomed.ok()) << welcomed.describe();
 
   // On to the last move, paused there so that its own clips are quiet.
@@ -268,12 +276,13 @@ TEST_F(WorkoutsScreen, ThePhaseAndCompletionScreensSoundTheirClipOnce) {
   if (item("playButton")->property("asset").toString() == "pause_icon.svg") tapObject("playButton");
 
   ASSERT_TRUE(recorder.start()) << recorder.error();
+  const double forwarded = recorder.secondsNow();
   forward();
   ASSERT_TRUE(waitUntil([&] { return shows("Complete"); }, 20000));
   const double finished = recorder.secondsNow();
   QTest::qWait(static_cast<int>(complete.envelope.seconds() * 1000) + 500);
   recorder.stop();
-  const sound::Hearing completed = sound::hear(recorder.envelope(), {{&complete, finished}});
+  const sound::Hearing completed = hearWhileOpening(recorder, complete, forwarded, finished);
   EXPECT_TRUE(completed.ok()) << completed.describe();
 }
 
