@@ -14,7 +14,8 @@ font_bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 [[ -f $font_bold && -f $font ]] || { echo "make_media.sh: fonts-dejavu-core is missing" >&2; exit 1; }
 
-mkdir -p videos images audio cues
+cues="$here/../../src/media/assets/audio"
+mkdir -p videos images audio "$cues"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -264,21 +265,21 @@ with_voice() {
     -ac 1 -c:a libmp3lame -b:a 48k -map_metadata -1 "$1"
 }
 
-# The four packaged cues of the module's exercise players.
+# The four packaged cues of the module's exercise players, kept with the module's sources.
 tone "$tmp/welcome.wav" 0.9 \
   "0.45*(sin(2*PI*660*t)*lt(t,0.4)*exp(-5*t)+sin(2*PI*880*t)*gte(t,0.35)*exp(-5*(t-0.35)))"
-with_voice cues/audio-welcome.mp3 "$tmp/welcome.wav" "Welcome. Let's get moving."
+with_voice "$cues"/audio-welcome.mp3 "$tmp/welcome.wav" "Welcome. Let's get moving."
 
 tone "$tmp/countdown.wav" 3.6 \
   "0.5*sin(2*PI*if(lt(t,3),660,990)*t)*if(lt(t,3),lt(mod(t,1),0.16),lt(t,3.5))"
-ff -i "$tmp/countdown.wav" -ac 1 -c:a libmp3lame -b:a 48k -map_metadata -1 cues/audio-countdown.mp3
+ff -i "$tmp/countdown.wav" -ac 1 -c:a libmp3lame -b:a 48k -map_metadata -1 "$cues"/audio-countdown.mp3
 
 tone "$tmp/halfway.wav" 0.6 \
   "0.45*(sin(2*PI*784*t)*lt(t,0.2)+sin(2*PI*988*t)*gte(t,0.25)*lt(t,0.5))"
-with_voice cues/audio-half-way.mp3 "$tmp/halfway.wav" "Halfway there."
+with_voice "$cues"/audio-half-way.mp3 "$tmp/halfway.wav" "Halfway there."
 
 tone "$tmp/complete.wav" 1.2 \
   "0.4*(sin(2*PI*523*t)*lt(t,0.25)+sin(2*PI*659*t)*gte(t,0.25)*lt(t,0.5)+sin(2*PI*784*t)*gte(t,0.5)*exp(-3*(t-0.5)))"
-with_voice cues/audio-complete.mp3 "$tmp/complete.wav" "Great work. Exercise complete."
+with_voice "$cues"/audio-complete.mp3 "$tmp/complete.wav" "Great work. Exercise complete."
 
 du -sh "$here" | sed 's/^/media folder: /'

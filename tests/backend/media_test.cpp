@@ -82,18 +82,6 @@ TEST(Media, EveryMediaUrlInTheRecordsIsServedWithItsType) {
   }
 }
 
-TEST(Media, TheFourModuleCuesAreServedAsMp3) {
-  BackendHarness backend;
-  for (const char* name :
-       {"audio-welcome", "audio-countdown", "audio-half-way", "audio-complete"}) {
-    SCOPED_TRACE(name);
-    const HttpReply reply = backend.get(QStringLiteral("/media/cues/%1.mp3").arg(name));
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.header("Content-Type"), "audio/mpeg");
-    EXPECT_TRUE(hasSignature(reply.body, "audio/mpeg"));
-  }
-}
-
 TEST(Media, ARangeRequestGetsThosePartsOnly) {
   BackendHarness backend;
   const QString clip = "/media/videos/deep-squat.mp4";
