@@ -183,6 +183,14 @@ void checkRelief(const Json& fixture, const KnownIds& known) {
   }
 }
 
+// Whether an id, an integer or a string of digits, is one of `ids`.
+bool namesOneOf(const Json& id, const IdSet& ids) {
+  if (id.is_number_integer()) return ids.contains(id.get<long long>());
+  if (!id.is_string()) return false;
+  const std::optional<long long> number = parseInteger(id.get<std::string>());
+  return number.has_value() && ids.contains(*number);
+}
+
 void checkWorkouts(const Json& fixture) {
   const Checker check("workouts.json");
   check.integer(fixture, "partner_id");
@@ -202,11 +210,8 @@ void checkWorkouts(const Json& fixture) {
     long long count = 0;
     for (const Json& block : check.array(workoutTemplate, "blocks")) {
       for (const Json& exercise : check.array(block, "exercises")) {
-        const Json& id = exercise.value("exercise_id", Json());
-        const auto number = id.is_number_integer() ? std::optional(id.get<long long>())
-                            : id.is_string()       ? parseInteger(id.get<std::string>())
-                                                   : std::nullopt;
-        check.require(number && exercises.contains(*number), where + " uses an unknown exercise");
+        check.require(namesOneOf(exercise.value("exercise_id", Json()), exercises),
+                      where + " uses an unknown exercise");
         ++count;
       }
     }

@@ -44,7 +44,9 @@ std::optional<double> number(const std::string& text) {
 bool caseMatches(const Json& rule, const std::string& answer) {
   if (rule.contains("values")) {
     const Json& values = rule.at("values");
-    return std::find(values.begin(), values.end(), Json(answer)) != values.end();
+    return std::any_of(values.begin(), values.end(), [&](const Json& value) {
+      return value.is_string() && value.get_ref<const std::string&>() == answer;
+    });
   }
   const auto value = number(answer);
   return value && *value < rule.at("below").get<double>();

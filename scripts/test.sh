@@ -21,7 +21,14 @@ cmake --build build -j2
 start_sound_server
 export KEST_SOUND_REQUIRED=1
 cd build
-# A second try only for a test that failed: LeakSanitizer's exit-time check itself now and then
-# crashes ("Tracer caught signal 11") while the graphics stack's threads wind down; a real failure
-# fails both tries.
-xvfb-run -a ctest --output-on-failure -j2 --repeat until-pass:2
+# One run. Only a test whose cases all passed and whose LeakSanitizer exit-time check then crashed
+# by itself ("Tracer caught signal 11" while the graphics stack's threads wind down) runs again;
+# any other failure fails the run at once.
+status=0
+xvfb-run -a ctest --output-on-failure -j2 --output-junit ctest-results.xml \
+  --test-output-size-failed 4000000 --test-output-truncation middle || status=$?
+if ((status != 0)); then
+  crashed=$(python3 ../scripts/leak_check_crashes.py ctest-results.xml)
+  echo "LeakSanitizer's exit-time check crashed in $crashed; running those once more"
+  xvfb-run -a ctest --output-on-failure -j2 -R "$crashed"
+fi

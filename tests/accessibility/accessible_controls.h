@@ -17,7 +17,7 @@ struct ShownControl {
   QQuickItem* speaker = nullptr;
   QObject* accessible = nullptr;
   int role = 0;  // QAccessible::Role; 0 is none
-  QString name;
+  QString name{};
 
   [[nodiscard]] bool named() const { return accessible && role != 0 && !name.trimmed().isEmpty(); }
   // Its type, objectName and shown text, for failure messages.

@@ -50,6 +50,11 @@ struct Fixture {
         [&] { return !container.read(healthScoreControllerProvider).isLoading(); });
     return container.read(healthScoreControllerProvider);
   }
+  void setUser(std::string userId) {
+    kest::module::ModuleKeysUpdate update;
+    update.userId = std::move(userId);
+    container.controller(kest::module::moduleKeysManagerProvider)->updateModuleKeys(update);
+  }
   std::size_t shown() {
     return container.read(healthScoreControllerProvider).requireValue().userBodyFlags.size();
   }
@@ -80,8 +85,7 @@ TEST(HealthScoreController, ShortAndFullLists) {
 
 TEST(HealthScoreController, ScoreThenFlagsForTheConfiguredUser) {
   Fixture f;
-  f.container.controller(kest::module::moduleKeysManagerProvider)
-      ->updateModuleKeys({.apiKey = "", .userId = "u-7"});
+  f.setUser("u-7");
   (void)f.load();
   EXPECT_EQ(f.repository->calls, (std::vector<std::string>{"score u-7", "flags u-7"}));
 }
@@ -101,8 +105,7 @@ TEST(HealthScoreController, ANewUserLoadsAgain) {
   Fixture f;
   (void)f.load();
   f.repository->score = 10;
-  f.container.controller(kest::module::moduleKeysManagerProvider)
-      ->updateModuleKeys({.apiKey = "", .userId = "someone-else"});
+  f.setUser("someone-else");
   kest::test::waitUntil(
       [&] { return !f.container.read(healthScoreControllerProvider).isLoading(); });
   EXPECT_EQ(f.container.read(healthScoreControllerProvider).requireValue().score, 10);

@@ -4,7 +4,8 @@
 #include <deque>
 
 namespace kest::test {
-namespace {
+// Named rather than anonymous: the relay's connection, a class with linkage, holds these.
+namespace http_stream {
 
 // The Content-Length of a message head (0 when absent).
 qint64 contentLength(const QByteArray& head) {
@@ -50,7 +51,7 @@ class MessageStream {
   qint64 bodyLeft_ = 0;
 };
 
-}  // namespace
+}  // namespace http_stream
 
 // One client connection and its connection to the backend. Requests are answered in order, so
 // the response bytes belong to the oldest request not yet answered.
@@ -107,8 +108,8 @@ class CountingRelay::Connection {
   QTcpSocket* client_;
   QTcpSocket backend_;
   CountingRelay& relay_;
-  MessageStream requests_;
-  MessageStream responses_;
+  http_stream::MessageStream requests_;
+  http_stream::MessageStream responses_;
   QByteArray pending_;
   std::deque<std::size_t> waiting_;  // indexes into the relay's exchanges
 };

@@ -91,10 +91,11 @@ TEST_P(PageRequestsTest, AsksForWhatItShowsOnce) {
   waitForQuiet();
   if (!c.tapText.isEmpty() || !c.tapObject.isEmpty()) {
     relay().clear();
-    if (c.tapObject.isEmpty())
+    if (c.tapObject.isEmpty()) {
       tapText(c.tapText);
-    else
+    } else {
       tapObject(c.tapObject);
+    }
     if (!c.pageReadyText.isEmpty()) ASSERT_TRUE(waitForText(c.pageReadyText));
     waitForQuiet();
   }

@@ -32,7 +32,7 @@ struct ScriptedReply {
   std::string contentType = "application/json";  // "" sends no content type
   QByteArray body;
   Fault fault = Fault::None;
-  std::map<std::string, std::string> extraHeaders;
+  std::map<std::string, std::string> extraHeaders{};
 };
 
 // A JSON reply with status 200.
