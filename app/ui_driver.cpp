@@ -40,6 +40,19 @@ void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
   for (QQuickItem* child : item->childItems()) collect(child, visit);
 }
 
+// A popup in its enter or exit transition is visible but not (or no longer) opened.
+bool popupsAtRest(QQuickItem* root) {
+  bool moving = false;
+  collect(root, [&](QQuickItem* item) {
+    for (const QObject* child : item->children()) {
+      if (child->inherits("QQuickPopup") &&
+          child->property("visible").toBool() != child->property("opened").toBool())
+        moving = true;
+    }
+  });
+  return !moving;
+}
+
 }  // namespace
 
 QQuickItem* findNamed(QQuickItem* root, const QString& name) {
@@ -151,7 +164,8 @@ bool UiDriver::waitForPagesAtRest(int timeoutMs) {
   const QQuickItem* stack = findNamed(window_.contentItem(), QStringLiteral("pageStack"));
   if (!stack) return false;
   QDeadlineTimer deadline(timeoutMs);
-  while (stack->property("busy").toBool() || !topPageMade(*stack)) {
+  while (stack->property("busy").toBool() || !topPageMade(*stack) ||
+         !popupsAtRest(window_.contentItem())) {
     if (deadline.hasExpired()) return false;
     QTest::qWait(10);
   }

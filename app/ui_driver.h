@@ -34,8 +34,9 @@ class UiDriver {
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
   // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is
-  // at rest: no page sliding in or out, and the page on top made (topPageMade). False when it is
-  // not by then or there is no stack.
+  // at rest: no page sliding in or out, the page on top made (topPageMade), and no dialog opening
+  // or closing (a closing modal dialog still takes the taps meant for the page). False when it
+  // is not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 

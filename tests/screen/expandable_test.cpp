@@ -58,6 +58,14 @@ TEST_F(ExpandableTest, TileListKeepsAtMostOneTileOpen) {
     SCOPED_TRACE(step.tap.toStdString());
     tapText(step.tap);
     EXPECT_EQ(tileStates(), step.expanded);
+    // A body shows until its tile's closing animation ends, which on a busy machine may take
+    // longer than the pause after a tap.
+    const auto bodiesMatch = [&] {
+      for (int i = 0; i < 3; ++i)
+        if (shows(QString("Body %1").arg(i + 1)) != step.expanded[i]) return false;
+      return true;
+    };
+    waitUntil(bodiesMatch);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(shows(QString("Body %1").arg(i + 1)), step.expanded[i]) << "tile " << i + 1;
   }
