@@ -96,7 +96,9 @@ TEST_P(PageRequestsTest, AsksForWhatItShowsOnce) {
     } else {
       tapObject(c.tapObject);
     }
-    if (!c.pageReadyText.isEmpty()) ASSERT_TRUE(waitForText(c.pageReadyText));
+    if (!c.pageReadyText.isEmpty()) {
+      ASSERT_TRUE(waitForText(c.pageReadyText));
+    }
     waitForQuiet();
   }
   const QStringList requests = apiRequests();
