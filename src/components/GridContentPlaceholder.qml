@@ -1,4 +1,5 @@
 // Loading placeholder of a grid: a title bar over a row of three square boxes.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Shimmer {

@@ -1,4 +1,5 @@
 // A vertical timeline of instructions: a dot per text, consecutive dots joined by a line.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 

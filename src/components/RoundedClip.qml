@@ -2,6 +2,7 @@
 // drawn inside it (pictures by URL round themselves, see CachedImage). The content is drawn into
 // a layer, redrawn only when the content changes, that the rounded-corner shader draws; without
 // shaders (the software renderer) the content is clipped to the square box.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {

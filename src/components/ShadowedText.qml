@@ -3,6 +3,7 @@
 // The shadow is a copy of the text drawn into a layer and blurred across and then down; each
 // layer is redrawn only when the text changes. Without shaders (the software renderer) the copy
 // is drawn unblurred.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 

@@ -1,5 +1,6 @@
 // A sheet of audio switches: the title, an explanation, the three switches of one set (its holder
 // and operations named by `switches`) and a confirm button. Every change applies at once.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

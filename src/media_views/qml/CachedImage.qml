@@ -4,6 +4,7 @@
 // asks for nothing. Only what is shown is made: a list of pictures makes no stand-ins, marks or
 // indicators for pictures that have no need of them, and the indicator is made between frames.
 // With a `radius`, the picture and the empty-image picture are cut to those corners.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // A clip by URL: looks up the cached copy first (the loading placeholder meanwhile), then plays
 // it with sound from the device, or from the network while it downloads for next time.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,6 +1,7 @@
 // The sound settings of an exercise screen: openSettings() pauses the exercise (unless the form tips
 // show) and shows the screen's audio settings sheet in the module's dialog; confirming or closing
 // plays on with a playlist rebuilt from the new settings.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Components
 import Kest.Media

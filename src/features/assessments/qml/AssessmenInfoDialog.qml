@@ -1,4 +1,5 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui

@@ -1,5 +1,6 @@
 // Shown once an assessment was submitted: its video, the next assessment when there is one, and
 // "See All Assessments".
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

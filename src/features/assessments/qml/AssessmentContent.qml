@@ -5,6 +5,7 @@
 // With a `customAction` (a function taking the answers map, as the relief flow gives), nothing is
 // submitted: the first confirmed answer goes to the action, so a bilateral assessment is answered
 // for its first (left) side only, under "Confirm Side".
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

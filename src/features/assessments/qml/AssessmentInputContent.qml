@@ -1,6 +1,7 @@
 // The layout of one question: the question, the directions, the answer control of the
 // assessment's type and, docked at the bottom, the action (a spinner while submitting). A new
 // `controlKey` starts the answer control afresh (a new question, or the other side).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui

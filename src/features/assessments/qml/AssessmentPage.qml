@@ -1,4 +1,5 @@
 // A single assessment by id: the spinner while it loads, the error screen, or its content.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // Shown once a series was submitted: the series picture and "See All Assessments", which closes
 // the dialog and the series page.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,6 +1,7 @@
 // A series, one question at a time: back goes to the previous question (or closes the page on
 // the first), the close button asks before leaving, and the series-complete dialog follows a
 // successful submission. A series with nothing to ask shows the error screen.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -5,6 +5,7 @@
 // The sections are flattened into one entry per row, the first row of a category carrying its
 // heading (a named category without rows is an entry with a heading only), so that the list
 // creates rows as they scroll into view and reuses the ones leaving it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // The assessment list: shimmer rows while it loads for the first time, the error screen, or the
 // categories. While the list loads again (after a submission) the rows already shown stay.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

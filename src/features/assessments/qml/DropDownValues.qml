@@ -1,5 +1,6 @@
 // Answer options as an accordion: opening an option's panel chooses it and shows its picture.
 // The chosen option's header does not react to taps; closing a panel keeps the choice.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // Answer options as buttons, under the assessment's looping clip when it has one (then in two
 // columns); the chosen option is outlined.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

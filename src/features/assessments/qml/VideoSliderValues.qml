@@ -2,6 +2,7 @@
 // slider points at. It is played from the device when cached, otherwise streamed and then
 // fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
 // empty box and reports nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

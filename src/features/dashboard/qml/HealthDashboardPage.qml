@@ -1,5 +1,6 @@
 // The dashboard: the feature tiles the host chose, in their fixed order, under a header with
 // the close button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

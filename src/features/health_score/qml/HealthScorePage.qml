@@ -1,4 +1,5 @@
 // The health score: loading placeholder, error screen or the score with the flagged segments.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,4 +1,5 @@
 // The score ring and the flagged body segments; "SEE ALL" shows every flag with a compact header.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

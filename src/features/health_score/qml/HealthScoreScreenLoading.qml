@@ -1,4 +1,5 @@
 // The health score while it loads: shimmer shapes where the title, card and rows will be.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

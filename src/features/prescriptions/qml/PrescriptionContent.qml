@@ -2,6 +2,7 @@
 // or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
 // otherwise it previews the next exercise of the list, if the list has one. Previous, double
 // tapped, opens the previous exercise of the list in place of this one.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // Route "prescription": one prescribed exercise, loaded by its id; `index` is its position in the
 // prescription list, or null when it was not opened from the list.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // The exercise screen once its exercise is known: looks up the cached copy of its video first.
 // `customAction`, when given, replaces what happens at the end of the exercise.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -2,6 +2,7 @@
 // exercise cards that scrolls sideways. Each card opens its exercise at its position in the
 // whole list, counted across the segments in the order shown. Sections are created as they
 // scroll into view and reused once they leave it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // The user's prescriptions by body segment: the loading list (also while reloading), the error
 // screen or the list itself.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
 // the flow's next step instead of the assessments backend.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

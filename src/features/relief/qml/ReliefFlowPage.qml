@@ -1,6 +1,7 @@
 // Route "relief-flow": the page the backend chose for the relief flow's present step, a
 // progress indicator while a step loads, the error screen when one failed, and the
 // confirmation once the flow has no node left.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,5 +1,6 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
 // its end takes the flow to its next step.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

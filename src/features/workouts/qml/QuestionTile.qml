@@ -1,5 +1,6 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
 // in the header, the completed mark once answered, and the answer buttons inside.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,6 +1,7 @@
 // The questionnaire: one tile per question, each enabled once the question before it is
 // answered, and "BUILD SESSION" once enough answers are chosen. Building closes every tile and
 // opens the loading page.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,4 +1,5 @@
 // The questionnaire while it loads: shimmer shapes where the title and the four questions go.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

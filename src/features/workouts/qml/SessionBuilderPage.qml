@@ -1,5 +1,6 @@
 // The session builder (route "workout"): the questionnaire once loaded, its placeholder while it
 // loads, the common error screen when it fails.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,6 +1,7 @@
 // The session overview (route "buildr-session-overview"): the workout's area, name, four facts,
 // description and its blocks with their exercises; "Get Started" counts a started workout and
 // opens the runner. Watching the workout keeps it alive for the runner.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

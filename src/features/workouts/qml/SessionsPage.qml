@@ -1,5 +1,6 @@
 // The ready-made sessions (route "minis"): the placeholder while they load, the common error
 // screen on failure, the page's content otherwise.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

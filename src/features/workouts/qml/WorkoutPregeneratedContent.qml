@@ -1,5 +1,6 @@
 // "Your Sessions": every template in a grid when no category is configured; otherwise the
 // recommended list and a row per category; a short note when there is nothing at all.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

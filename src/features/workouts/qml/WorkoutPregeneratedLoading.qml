@@ -1,4 +1,5 @@
 // The ready-made sessions while they load: a title bar and six tiles under a shimmer.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

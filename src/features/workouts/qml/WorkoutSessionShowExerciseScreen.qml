@@ -1,5 +1,6 @@
 // An exercise of the running workout: once the clip's cached copy has been looked up, the
 // exercise itself; a blank page until then and the common error screen if the lookup fails.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,6 +1,7 @@
 // The exercise being done: its name, the count-down, its clip and the playback bar (or its form
 // tips), with sound settings, form tips and a leave dialog. The count-down's end or forward moves
 // on to the next exercise, or to the summary after the last one.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
