@@ -80,6 +80,8 @@ KestScaffold {
                     ] : []
 
                     RoundedContainer {
+                        id: factBox
+
                         required property var modelData
 
                         width: facts.boxWidth
@@ -92,8 +94,8 @@ KestScaffold {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 12
                             width: parent.width - 24
-                            asset: modelData.asset
-                            label: modelData.label
+                            asset: factBox.modelData.asset
+                            label: factBox.modelData.label
                             iconSize: 24
                         }
                     }
@@ -109,6 +111,8 @@ KestScaffold {
                 model: page.body ? page.body.workout_blocks : []
 
                 Column {
+                    id: block
+
                     required property var modelData
 
                     width: column.width
@@ -117,11 +121,11 @@ KestScaffold {
                     KestText {
                         role: "title_large"
                         color: Kest.look.colors.kestNavy
-                        text: modelData.block_name
+                        text: block.modelData.block_name
                     }
 
                     Repeater {
-                        model: modelData.exercises
+                        model: block.modelData.exercises
 
                         ListItemExercise {
                             required property var modelData

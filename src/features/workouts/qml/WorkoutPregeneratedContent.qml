@@ -100,6 +100,8 @@ StackScaffold {
                 model: !page.empty && page.sessions.workouts.length === 0 ? page.sessions.categoriesWithWorkouts : []
 
                 Column {
+                    id: category
+
                     required property var modelData
 
                     objectName: "category-" + modelData.name
@@ -109,7 +111,7 @@ StackScaffold {
                     KestText {
                         role: "title_large"
                         color: Kest.look.colors.kestNavy
-                        text: modelData.name
+                        text: category.modelData.name
                     }
 
                     ListView {
@@ -118,7 +120,7 @@ StackScaffold {
                         orientation: ListView.Horizontal
                         spacing: 8
                         clip: true
-                        model: modelData.workout_templates
+                        model: category.modelData.workout_templates
 
                         delegate: WorkoutItem {
                             required property var modelData
