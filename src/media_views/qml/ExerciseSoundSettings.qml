@@ -14,11 +14,15 @@ KestDialog {
 
     function openSettings() {
         if (session)
-            session.player.openSoundSettings()
+            // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+            // the linter sees a plain QObject.
+            session.player.openSoundSettings() // qmllint disable type
         show()
     }
 
-    onFinished: if (session) session.player.closeSoundSettings()
+    // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+    // the linter sees a plain QObject.
+    onFinished: if (session) session.player.closeSoundSettings() // qmllint disable type
 
     Loader {
         width: parent.width

@@ -33,7 +33,8 @@ Popup {
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
 
-    contentItem: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: column.height
 
         Rectangle {

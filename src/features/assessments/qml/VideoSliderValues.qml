@@ -14,11 +14,13 @@ Column {
     property string videoUrl
     // The slider position in seconds.
     property real sliderValue: 0
+    // The clip once it is made, else null.
+    readonly property VideoClip videoClip: clipLoader.item as VideoClip
 
     signal valueChanged(string answer)
 
     width: parent ? parent.width : 327
-    spacing: clipLoader.item && clipLoader.item.initialized ? 30 : 0
+    spacing: videoClip && videoClip.initialized ? 30 : 0
 
     Watch { id: stored; holder: "storedFile"; argument: control.videoUrl }
 
@@ -29,7 +31,8 @@ Column {
         objectName: "videoSliderClip"
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
-        height: item && item.initialized && item.aspectRatio > 0 ? width / item.aspectRatio : 0
+        height: control.videoClip && control.videoClip.initialized && control.videoClip.aspectRatio > 0
+                ? width / control.videoClip.aspectRatio : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
             url: control.videoUrl
@@ -42,15 +45,15 @@ Column {
     CustomSlider {
         objectName: "answerSlider"
         width: parent.width
-        visible: clipLoader.item !== null && clipLoader.item.initialized
+        visible: control.videoClip !== null && control.videoClip.initialized
         values: [control.sliderValue]
         min: 0
-        max: clipLoader.item ? clipLoader.item.durationSeconds : 0
+        max: control.videoClip ? control.videoClip.durationSeconds : 0
         onDragCompleted: position => {
             const seconds = Math.floor(position)
             control.sliderValue = position
             control.valueChanged(String(seconds))
-            clipLoader.item.seekToSecond(seconds)
+            control.videoClip.seekToSecond(seconds)
         }
     }
 }

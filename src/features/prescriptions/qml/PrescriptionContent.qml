@@ -23,7 +23,8 @@ KestScaffold {
 
     function endAction() {
         if (customAction) {
-            customAction()
+            // `customAction` holds a function the caller may give; the linter cannot know what a var holds.
+            customAction() // qmllint disable type
             return
         }
         const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
@@ -89,10 +90,12 @@ KestScaffold {
             }
             RoundedButton {
                 objectName: "formTipsButton"
-                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips"
-                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg"
+                // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+                // the linter sees a plain QObject.
+                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips" // qmllint disable type
+                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: session.player.toggleFormTips()
+                onTapped: session.player.toggleFormTips() // qmllint disable type
             }
         }
     }
