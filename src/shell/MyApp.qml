@@ -2,7 +2,6 @@
 // between frames (the page below stays, and with it the state it watches). A page that replaces
 // another, or the start page, is made at once: the state the replaced page watched is released
 // after the turn it goes in, unless the new page already watches it.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui

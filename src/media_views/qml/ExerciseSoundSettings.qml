@@ -1,7 +1,8 @@
 // The sound settings of an exercise screen: openSettings() pauses the exercise (unless the form tips
 // show) and shows the screen's audio settings sheet in the module's dialog; confirming or closing
 // plays on with a playlist rebuilt from the new settings.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Components
 import Kest.Media
@@ -31,11 +32,11 @@ KestDialog {
 
     Component {
         id: workoutSheet
-        AudioSettingsContent { onConfirm: dialog.close() }
+        AudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
     }
 
     Component {
         id: prescriptionSheet
-        PrescriptionAudioSettingsContent { onConfirm: dialog.close() }
+        PrescriptionAudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
     }
 }

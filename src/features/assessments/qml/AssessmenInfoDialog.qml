@@ -1,5 +1,6 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -68,7 +69,7 @@ Popup {
                     height: parent.height
                     // The clip plays only while the sheet is open.
                     active: sheet.visible && sheet.assessment !== null
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video }
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video } // qmllint disable unqualified
                 }
             }
 

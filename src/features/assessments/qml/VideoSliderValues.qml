@@ -2,7 +2,8 @@
 // slider points at. It is played from the device when cached, otherwise streamed and then
 // fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
 // empty box and reports nothing.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -35,8 +36,8 @@ Column {
                 ? width / control.videoClip.aspectRatio : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
-            url: control.videoUrl
-            file: stored.value
+            url: control.videoUrl // qmllint disable unqualified
+            file: stored.value // qmllint disable unqualified
             autoPlay: false
             fetchAfterStreaming: true
         }

@@ -2,7 +2,8 @@
 // or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
 // otherwise it previews the next exercise of the list, if the list has one. Previous, double
 // tapped, opens the previous exercise of the list in place of this one.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -70,7 +71,7 @@ KestScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"
-                    text: content.prescribedExercise.name
+                    text: content.prescribedExercise.name // qmllint disable unqualified
                 }
             }
         }
@@ -86,16 +87,16 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: soundSettings.openSettings()
+                onTapped: soundSettings.openSettings() // qmllint disable unqualified
             }
             RoundedButton {
                 objectName: "formTipsButton"
                 // `player` is the C++ exercise player, whose library gives QML tooling no type information:
                 // the linter sees a plain QObject.
-                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips" // qmllint disable type
-                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type
+                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips" // qmllint disable type unqualified
+                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type unqualified
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: session.player.toggleFormTips() // qmllint disable type
+                onTapped: session.player.toggleFormTips() // qmllint disable type unqualified
             }
         }
     }

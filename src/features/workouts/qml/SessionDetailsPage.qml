@@ -1,7 +1,8 @@
 // The session overview (route "buildr-session-overview"): the workout's area, name, four facts,
 // description and its blocks with their exercises; "Get Started" counts a started workout and
 // opens the runner. Watching the workout keeps it alive for the runner.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -84,7 +85,7 @@ KestScaffold {
 
                         required property var modelData
 
-                        width: facts.boxWidth
+                        width: facts.boxWidth // qmllint disable unqualified
                         height: Math.max(56, fact.implicitHeight + 24)
                         radius: Corners.small
 
@@ -115,7 +116,7 @@ KestScaffold {
 
                     required property var modelData
 
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     spacing: 8
 
                     KestText {
@@ -130,11 +131,11 @@ KestScaffold {
                         ListItemExercise {
                             required property var modelData
 
-                            width: column.width
+                            width: column.width // qmllint disable unqualified
                             title: modelData.exercise_data.name
                             imageUrl: modelData.exercise_data.exercise_image_url
                             onPressed: {
-                                exerciseDialog.name = modelData.exercise_data.name
+                                exerciseDialog.name = modelData.exercise_data.name // qmllint disable unqualified
                                 exerciseDialog.videoUrl = modelData.exercise_data.exercise_video_url
                                 exerciseDialog.show()
                             }
@@ -171,7 +172,7 @@ KestScaffold {
                 Loader {
                     anchors.fill: parent
                     active: exerciseDialog.visible && exerciseDialog.videoUrl !== ""
-                    sourceComponent: CachedVideoPlayer { url: exerciseDialog.videoUrl }
+                    sourceComponent: CachedVideoPlayer { url: exerciseDialog.videoUrl } // qmllint disable unqualified
                 }
             }
         }

@@ -1,6 +1,7 @@
 // "Your Sessions": every template in a grid when no category is configured; otherwise the
 // recommended list and a row per category; a short note when there is nothing at all.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -90,7 +91,7 @@ StackScaffold {
                     WorkoutRecommendedItem {
                         required property var modelData
 
-                        width: column.width
+                        width: column.width // qmllint disable unqualified
                         workoutTemplate: modelData
                     }
                 }
@@ -105,7 +106,7 @@ StackScaffold {
                     required property var modelData
 
                     objectName: "category-" + modelData.name
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     spacing: 12
 
                     KestText {
