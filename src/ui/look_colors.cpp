@@ -1,5 +1,6 @@
 #include "ui/look_colors.h"
 
+#include "theme/color_theme.h"
 #include "ui/qt_color.h"
 
 namespace kest::ui {

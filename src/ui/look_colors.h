@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QVariant>
 
-#include "theme/color_theme.h"
 #include "ui/color_transition.h"
+
+namespace kest::theme {
+class ColorTheme;
+}
 
 namespace kest::ui {
 
