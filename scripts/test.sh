@@ -14,6 +14,9 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
   -DKEST_BUILD_BENCHMARKS=OFF -DKEST_SANITIZE=ON -DKEST_UNITY_TESTS=ON
 cmake --build build -j2
+# qmllint over every QML module of ours, with their import paths and type information (levels in
+# .qmllint.ini): an unresolved name, import or type, or a property that does not exist, fails here.
+cmake --build build -j2 --target all_qmllint
 . scripts/sanitizer-env.sh
 # A private sound server with a null sink for the whole run: the module's sounds play into it and
 # the recorded tests hear them from its monitor (and must: they fail rather than skip here).

@@ -28,7 +28,9 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(120, parent.width, (empty.height - 16) * 120 / 85)
             height: width * 85 / 120
-            sourceSize: Qt.size(width, height)
+            // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
+            // know that conversion. One binding keeps a resize to one new rendering of the picture.
+            sourceSize: Qt.size(width, height) // qmllint disable type
             source: "qrc:/Kest/Components/assets/empty_video.svg"
             fillMode: Image.PreserveAspectFit
         }

@@ -28,7 +28,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 85
                 width: 120
-                sourceSize: Qt.size(120, 85)
+                sourceSize.width: 120
+                sourceSize.height: 85
                 source: "qrc:/Kest/Components/assets/empty_video.svg"
                 fillMode: Image.PreserveAspectFit
             }

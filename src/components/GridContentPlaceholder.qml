@@ -1,4 +1,6 @@
 // Loading placeholder of a grid: a title bar over a row of three square boxes.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 
 Shimmer {
@@ -22,7 +24,7 @@ Shimmer {
             Repeater {
                 model: 3
 
-                PlaceholderBlock { shimmer: root; width: 150; height: 150; radius: Corners.medium }
+                PlaceholderBlock { shimmer: root; width: 150; height: 150; radius: Corners.medium } // qmllint disable unqualified
             }
         }
     }

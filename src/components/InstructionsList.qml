@@ -1,4 +1,6 @@
 // A vertical timeline of instructions: a dot per text, consecutive dots joined by a line.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 
@@ -18,9 +20,9 @@ Column {
 
             required property int index
             required property string modelData
-            readonly property bool last: index === list.instructions.length - 1
+            readonly property bool last: index === list.instructions.length - 1 // qmllint disable unqualified
 
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: Math.max(16, text.implicitHeight) + (last ? 0 : 16)
 
             // Reaches down to the next entry's dot.
@@ -51,7 +53,7 @@ Column {
                 antialiasing: true
                 color: "white"
                 border.width: 2
-                border.color: list.indicatorColor
+                border.color: list.indicatorColor // qmllint disable unqualified
             }
 
             KestText {

@@ -33,7 +33,8 @@ Popup {
     onAboutToShow: Kest.navigator.dialogOpened(dialog)
     onClosed: { Kest.navigator.dialogClosed(dialog); dialog.finished(dialog.result) }
 
-    contentItem: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: box.y + box.height
 
         Rectangle {
@@ -72,7 +73,8 @@ Popup {
             anchors.rightMargin: 24
             asset: "icon_close.svg"
             foregroundColor: Kest.look.colors.iconsColor
-            onTapped: dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false)
+            // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
+            onTapped: dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
         }
     }
 }

@@ -13,7 +13,7 @@ Item {
     property color backgroundColor: "white"
     property real elevation: 2
 
-    readonly property Item list: parent instanceof KestExpansionPanelList ? parent : null
+    readonly property KestExpansionPanelList list: parent as KestExpansionPanelList
     readonly property bool expanded: list !== null && list.openValue === value
     readonly property int index: list && list.panels ? list.panels.indexOf(panel) : -1
     readonly property int count: list && list.panels ? list.panels.length : 0

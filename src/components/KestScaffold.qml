@@ -67,7 +67,7 @@ Rectangle {
 
         y: parent.height - height
         width: parent.width
-        height: item ? item.implicitHeight : 0
+        height: item ? (item as Item).implicitHeight : 0
         sourceComponent: scaffold.bottomBar
     }
 

@@ -3,6 +3,8 @@
 // The shadow is a copy of the text drawn into a layer and blurred across and then down; each
 // layer is redrawn only when the text changes. Without shaders (the software renderer) the copy
 // is drawn unblurred.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 
@@ -29,12 +31,12 @@ KestText {
         height: label.height + 2 * margin
         visible: !Kest.look.colors.hideDropShadow
         layer.enabled: blurred
-        layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4); vertical: true }
+        layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4); vertical: true } // qmllint disable unqualified
 
         Item {
             anchors.fill: parent
             layer.enabled: shadow.blurred
-            layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4) }
+            layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4) } // qmllint disable unqualified
 
             Text {
                 x: shadow.margin

@@ -8,7 +8,7 @@ Item {
     readonly property color baseColor: "#FFE0E0E0"
     readonly property color highlightColor: "#FFF5F5F5"
     // How far the band has travelled, 0 to 1; it sweeps once every 1.5 s.
-    property real progress: 0
+    property real progress
     readonly property real bandHalfWidth: Math.max(60, width / 4)
     readonly property real bandCentre: -bandHalfWidth + progress * (width + 2 * bandHalfWidth)
 

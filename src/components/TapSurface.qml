@@ -23,7 +23,8 @@ MouseArea {
 
     Timer {
         id: pendingTap
-        interval: Qt.styleHints.mouseDoubleClickInterval
+        // This Qt's type information gives Qt.styleHints as a plain QObject.
+        interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable type
         onTriggered: surface.tapped()
     }
 

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
 
         // True while the page on top is still being created.
-        readonly property bool pageLoading: currentItem !== null && currentItem.status === Loader.Loading
+        readonly property bool pageLoading: (currentItem as Loader)?.status === Loader.Loading
     }
 
     Component { id: pageFrame; PageFrame {} }
@@ -30,12 +30,12 @@ Item {
 
     Connections {
         target: Kest.navigator
-        function onPushed(route, args) { stack.push(pageFrame, frame(route, args, true)) }
-        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, frame(route, args, false)) }
+        function onPushed(route, args) { stack.push(pageFrame, app.frame(route, args, true)) }
+        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, app.frame(route, args, false)) }
         function onPopped(count) { stack.pop(stack.get(stack.depth - 1 - count)) }
         function onResetTo(route, args) {
             stack.clear()
-            stack.push(pageFrame, frame(route, args, false), StackView.Immediate)
+            stack.push(pageFrame, app.frame(route, args, false), StackView.Immediate)
         }
     }
 }

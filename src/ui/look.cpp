@@ -8,35 +8,6 @@
 namespace kest::ui {
 namespace {
 
-QColor toColor(std::uint32_t argb) {
-  return QColor::fromRgba(argb);
-}
-
-QVariant toColor(const std::optional<theme::ThemeColor>& color) {
-  return color ? QVariant(toColor(color->argb)) : QVariant::fromValue(nullptr);
-}
-
-QVariantMap colorsOf(const theme::ColorTheme& t) {
-  return {
-      {"kestBeige", toColor(t.kestBeige().argb)},
-      {"kestNavy", toColor(t.kestNavy().argb)},
-      {"kestBlack", toColor(t.kestBlack().argb)},
-      {"prescriptions", toColor(t.prescriptions().argb)},
-      {"prescriptionsLight", toColor(t.prescriptionsLight().argb)},
-      {"assessments", toColor(t.assessments().argb)},
-      {"assessmentsLight", toColor(t.assessmentsLight().argb)},
-      {"session", toColor(t.session().argb)},
-      {"sessionLight", toColor(t.sessionLight().argb)},
-      {"iconsColor", toColor(t.iconsColor().argb)},
-      {"hideDropShadow", t.hideDropShadow()},
-      {"showAssessmentPreviewCloseIcon", t.showAssessmentPreviewCloseIcon()},
-      {"buttonBackgroundColor", toColor(t.buttonBackgroundColor())},
-      {"sliderInputColor", toColor(t.sliderInputColor())},
-      {"sliderInputBackgroundColor", toColor(t.sliderInputBackgroundColor())},
-      {"sliderInputIconColor", toColor(t.sliderInputIconColor())},
-  };
-}
-
 QVariantMap textOf(const theme::TextTheme& t) {
   QVariantMap roles;
   for (std::size_t i = 0; i < theme::kTextRoleCount; ++i) {
@@ -57,7 +28,6 @@ QVariantMap textOf(const theme::TextTheme& t) {
 
 Look::Look(state::Container& container, QObject* parent)
     : QObject(parent),
-      colors_([this] { emit colorsChanged(); }),
       appColors_([this] { emit colorsChanged(); }),
       textScale_(container.read(module::textScaleProvider)) {
   using module::ModuleKeys;
@@ -65,7 +35,7 @@ Look::Look(state::Container& container, QObject* parent)
   subscriptions_.push_back(container.listen(
       theme::colorThemeNotifierProvider,
       [this](const auto& before, const theme::ColorTheme& t) {
-        colors_.moveTo(colorsOf(t), before.has_value());
+        colors_.moveTo(t, before.has_value());
       },
       true));
   subscriptions_.push_back(container.listen(
@@ -82,7 +52,7 @@ Look::Look(state::Container& container, QObject* parent)
       [this](const auto& before, const auto& look) {
         const auto& [primary, transparent, family] = look;
         if (!before || std::get<0>(*before) != primary || std::get<1>(*before) != transparent) {
-          const QColor color = toColor(theme::primaryColorFrom(primary));
+          const QColor color = QColor::fromRgba(theme::primaryColorFrom(primary));
           QColor clear = color;
           clear.setAlpha(0);  // fades the bar's own colour out, not through black
           appColors_.moveTo({{"primary", color},

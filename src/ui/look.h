@@ -10,6 +10,7 @@
 
 #include "state/container.h"
 #include "ui/color_transition.h"
+#include "ui/look_colors.h"
 
 namespace kest::ui {
 
@@ -17,9 +18,7 @@ class Look : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The module creates its look")
-  // Field name of the colour theme -> colour (optional swatches: null when not given), plus the
-  // two switches hideDropShadow and showAssessmentPreviewCloseIcon.
-  Q_PROPERTY(QVariantMap colors READ colors NOTIFY colorsChanged)
+  Q_PROPERTY(kest::ui::LookColors* colors READ colors CONSTANT)
   // Role key ("headline_medium") -> {family, weight, size}; family "" is the platform's font,
   // size null inherits.
   Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
@@ -35,7 +34,7 @@ class Look : public QObject {
  public:
   Look(state::Container& container, QObject* parent = nullptr);
 
-  [[nodiscard]] QVariantMap colors() const { return colors_.shown(); }
+  [[nodiscard]] LookColors* colors() { return &colors_; }
   [[nodiscard]] QVariantMap text() const { return text_; }
   [[nodiscard]] double textScale() const { return textScale_; }
   [[nodiscard]] QColor primaryColor() const { return shownColor(appColors_, "primary"); }
@@ -53,7 +52,7 @@ class Look : public QObject {
     return colors.shown().value(QString::fromLatin1(name)).value<QColor>();
   }
 
-  ColorTransition colors_;     // the colour theme
+  LookColors colors_;
   ColorTransition appColors_;  // the primary colour and the app bar's
   QVariantMap text_;
   double textScale_;

@@ -1,5 +1,7 @@
 // A sheet of audio switches: the title, an explanation, the three switches of one set (its holder
 // and operations named by `switches`) and a confirm button. Every change applies at once.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -51,13 +53,13 @@ Column {
         CircleCheckboxListTile {
             required property var modelData
             objectName: modelData.flag + "Switch"
-            width: sheet.width
+            width: sheet.width // qmllint disable unqualified
             color: Kest.look.colors.kestNavy
             title: modelData.title
             subtitle: modelData.subtitle
-            value: sheet.flags[modelData.flag] === true
+            value: sheet.flags[modelData.flag] === true // qmllint disable unqualified
             // The switch flips whatever the row asks for.
-            onToggled: Kest.invoke(sheet.switches + "." + modelData.operation)
+            onToggled: Kest.invoke(sheet.switches + "." + modelData.operation) // qmllint disable unqualified
         }
     }
 

@@ -4,6 +4,8 @@
 // asks for nothing. Only what is shown is made: a list of pictures makes no stand-ins, marks or
 // indicators for pictures that have no need of them, and the indicator is made between frames.
 // With a `radius`, the picture and the empty-image picture are cut to those corners.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -22,7 +24,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.imageUrl === ""
-        sourceComponent: EmptyImage { radius: root.radius > 0 ? root.radius : Corners.small }
+        sourceComponent: EmptyImage { radius: root.radius > 0 ? root.radius : Corners.small } // qmllint disable unqualified
     }
 
     Loader {
@@ -32,21 +34,21 @@ Item {
             Watch {
                 id: lookup
                 holder: "cachedFile"
-                argument: root.imageUrl
+                argument: root.imageUrl // qmllint disable unqualified
             }
 
             RoundedImage {
                 id: image
 
                 anchors.fill: parent
-                radius: root.radius
-                fillMode: root.fillMode
+                radius: root.radius // qmllint disable unqualified
+                fillMode: root.fillMode // qmllint disable unqualified
                 asynchronous: true
                 source: {
                     if (lookup.loading || (!lookup.hasValue && !lookup.hasError))
                         return ""
                     return lookup.hasValue && lookup.value !== "" ? "file://" + lookup.value
-                                                                 : root.imageUrl
+                                                                 : root.imageUrl // qmllint disable unqualified
                 }
             }
 

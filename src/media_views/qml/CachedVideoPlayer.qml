@@ -1,5 +1,7 @@
 // A clip by URL: looks up the cached copy first (the loading placeholder meanwhile), then plays
 // it with sound from the device, or from the network while it downloads for next time.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -36,8 +38,8 @@ Item {
         anchors.fill: parent
         active: lookup.hasValue && !lookup.loading && !lookup.hasError
         sourceComponent: KestVideoPlayer {
-            url: root.url
-            file: lookup.value
+            url: root.url // qmllint disable unqualified
+            file: lookup.value // qmllint disable unqualified
         }
     }
 }

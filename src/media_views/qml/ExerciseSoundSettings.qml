@@ -1,6 +1,8 @@
 // The sound settings of an exercise screen: openSettings() pauses the exercise (unless the form tips
 // show) and shows the screen's audio settings sheet in the module's dialog; confirming or closing
 // plays on with a playlist rebuilt from the new settings.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Components
 import Kest.Media
@@ -13,11 +15,15 @@ KestDialog {
 
     function openSettings() {
         if (session)
-            session.player.openSoundSettings()
+            // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+            // the linter sees a plain QObject.
+            session.player.openSoundSettings() // qmllint disable type
         show()
     }
 
-    onFinished: if (session) session.player.closeSoundSettings()
+    // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+    // the linter sees a plain QObject.
+    onFinished: if (session) session.player.closeSoundSettings() // qmllint disable type
 
     Loader {
         width: parent.width
@@ -26,11 +32,11 @@ KestDialog {
 
     Component {
         id: workoutSheet
-        AudioSettingsContent { onConfirm: dialog.close() }
+        AudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
     }
 
     Component {
         id: prescriptionSheet
-        PrescriptionAudioSettingsContent { onConfirm: dialog.close() }
+        PrescriptionAudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
     }
 }

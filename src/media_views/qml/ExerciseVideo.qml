@@ -11,7 +11,9 @@ Item {
     property ExerciseSession session: null
     property bool showProgress: true
     readonly property bool ready: session !== null && session.player !== null
-                                  && session.player.videoReady
+                                  // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+                                  // the linter sees a plain QObject.
+                                  && session.player.videoReady // qmllint disable type
 
     implicitWidth: 390
     implicitHeight: 375

@@ -1,4 +1,6 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -32,7 +34,8 @@ Popup {
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
 
-    contentItem: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: column.height
 
         Rectangle {
@@ -66,7 +69,7 @@ Popup {
                     height: parent.height
                     // The clip plays only while the sheet is open.
                     active: sheet.visible && sheet.assessment !== null
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video }
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video } // qmllint disable unqualified
                 }
             }
 

@@ -1,5 +1,7 @@
 // Shown once an assessment was submitted: its video, the next assessment when there is one, and
 // "See All Assessments".
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -24,8 +26,8 @@ CompletionDialogFrame {
     name: assessment ? assessment.label : ""
     picture: Component {
         Loader {
-            active: dialog.visible && dialog.assessment !== null
-            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessment_video }
+            active: dialog.visible && dialog.assessment !== null // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessment_video } // qmllint disable unqualified
         }
     }
 

@@ -5,6 +5,8 @@
 // With a `customAction` (a function taking the answers map, as the relief flow gives), nothing is
 // submitted: the first confirmed answer goes to the action, so a bilateral assessment is answered
 // for its first (left) side only, under "Confirm Side".
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -47,7 +49,7 @@ KestScaffold {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 2 * 35 - 32)
                 role: "label_small"
-                text: content.assessment ? content.assessment.label.toUpperCase() : ""
+                text: content.assessment ? content.assessment.label.toUpperCase() : "" // qmllint disable unqualified
             }
 
             RoundedButton {
@@ -56,7 +58,7 @@ KestScaffold {
                 anchors.right: parent.right
                 asset: "icon_info.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: infoSheet.open()
+                onTapped: infoSheet.open() // qmllint disable unqualified
             }
         }
     }

@@ -1,6 +1,8 @@
 // The layout of one question: the question, the directions, the answer control of the
 // assessment's type and, docked at the bottom, the action (a spinner while submitting). A new
 // `controlKey` starts the answer control afresh (a new question, or the other side).
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -68,8 +70,8 @@ Item {
 
                 Loader {
                     objectName: "answerControl"
-                    width: column.width
-                    sourceComponent: layout.answerType === "Drop-down" ? dropDown
+                    width: column.width // qmllint disable unqualified
+                    sourceComponent: layout.answerType === "Drop-down" ? dropDown // qmllint disable unqualified
                                    : layout.answerType === "Video-Slider" ? videoSlider
                                    : layout.answerType === "Multiple Choice" ? multipleChoice
                                    : layout.answerType === "Discrete slider" ? discreteSlider
@@ -83,24 +85,24 @@ Item {
 
     Component {
         id: dropDown
-        DropDownValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) }
+        DropDownValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
     Component {
         id: videoSlider
-        VideoSliderValues { videoUrl: layout.videoUrl; onValueChanged: answer => layout.valueChanged(answer) }
+        VideoSliderValues { videoUrl: layout.videoUrl; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
     Component {
         id: multipleChoice
         MultipleChoiceValues {
-            videoUrl: layout.videoUrl
-            options: layout.options
-            selectedValue: layout.selectedValue
+            videoUrl: layout.videoUrl // qmllint disable unqualified
+            options: layout.options // qmllint disable unqualified
+            selectedValue: layout.selectedValue // qmllint disable unqualified
             onValueChanged: answer => layout.valueChanged(answer)
         }
     }
     Component {
         id: discreteSlider
-        DiscreteSliderValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) }
+        DiscreteSliderValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
 
     ProgressIndicator {

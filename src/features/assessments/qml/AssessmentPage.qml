@@ -1,4 +1,6 @@
 // A single assessment by id: the spinner while it loads, the error screen, or its content.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -17,5 +19,5 @@ Item {
 
     Component { id: loading; AssessmentLoading {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; AssessmentContent { assessment: assessmentWatch.value } }
+    Component { id: content; AssessmentContent { assessment: assessmentWatch.value } } // qmllint disable unqualified
 }

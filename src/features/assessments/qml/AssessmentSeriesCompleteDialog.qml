@@ -1,5 +1,7 @@
 // Shown once a series was submitted: the series picture and "See All Assessments", which closes
 // the dialog and the series page.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -18,7 +20,7 @@ CompletionDialogFrame {
                 anchors.centerIn: parent
                 width: 55
                 height: 55
-                imageUrl: dialog.assessmentInfo ? dialog.assessmentInfo.thumbnailUrl : ""
+                imageUrl: dialog.assessmentInfo ? dialog.assessmentInfo.thumbnailUrl : "" // qmllint disable unqualified
             }
         }
     }

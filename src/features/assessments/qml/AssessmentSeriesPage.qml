@@ -1,6 +1,8 @@
 // A series, one question at a time: back goes to the previous question (or closes the page on
 // the first), the close button asks before leaving, and the series-complete dialog follows a
 // successful submission. A series with nothing to ask shows the error screen.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -42,7 +44,7 @@ Item {
                         foregroundColor: Kest.look.colors.iconsColor
                         hideShadow: Kest.look.colors.hideDropShadow
                         onTapped: {
-                            if (page.series.currentNumberQuestion === 1)
+                            if (page.series.currentNumberQuestion === 1) // qmllint disable unqualified
                                 Kest.navigator.goBackOrExit()
                             else
                                 Kest.invoke("assessmentSeries.previous", [page.serieId])
@@ -52,7 +54,7 @@ Item {
                     AppBarTitleBox {
                         anchors.centerIn: parent
                         role: "label_medium"
-                        text: "QUESTION " + page.series.currentNumberQuestion + "/" + page.series.totalQuestions
+                        text: "QUESTION " + page.series.currentNumberQuestion + "/" + page.series.totalQuestions // qmllint disable unqualified
                     }
 
                     RoundedButton {
@@ -62,22 +64,22 @@ Item {
                         asset: "icon_close.svg"
                         foregroundColor: Kest.look.colors.iconsColor
                         hideShadow: Kest.look.colors.hideDropShadow
-                        onTapped: leaveDialog.show()
+                        onTapped: leaveDialog.show() // qmllint disable unqualified
                     }
                 }
             }
 
             AssessmentInputContent {
                 anchors.fill: parent
-                assessment: page.series.currentAssessment
-                question: page.series.currentAssessment.label
-                selectedValue: page.series.currentAnswerQuestion
-                actionText: page.series.actionText
-                actionEnabled: page.series.currentAnswerQuestion !== ""
-                status: page.series.status
-                controlKey: String(page.series.currentAssessment.id)
+                assessment: page.series.currentAssessment // qmllint disable unqualified
+                question: page.series.currentAssessment.label // qmllint disable unqualified
+                selectedValue: page.series.currentAnswerQuestion // qmllint disable unqualified
+                actionText: page.series.actionText // qmllint disable unqualified
+                actionEnabled: page.series.currentAnswerQuestion !== "" // qmllint disable unqualified
+                status: page.series.status // qmllint disable unqualified
+                controlKey: String(page.series.currentAssessment.id) // qmllint disable unqualified
                 onValueChanged: answer => Kest.invoke("assessmentSeries.addAnswer", [page.serieId, answer])
-                onActionPressed: Kest.invoke("assessmentSeries.proceed", [page.serieId])
+                onActionPressed: Kest.invoke("assessmentSeries.proceed", [page.serieId]) // qmllint disable unqualified
             }
         }
     }

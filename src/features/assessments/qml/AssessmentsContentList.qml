@@ -5,6 +5,8 @@
 // The sections are flattened into one entry per row, the first row of a category carrying its
 // heading (a named category without rows is an entry with a heading only), so that the list
 // creates rows as they scroll into view and reuses the ones leaving it.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -49,15 +51,15 @@ KestScaffold {
         model: page.entries
 
         header: Item {
-            width: list.width
-            height: titles.height + list.spacing
+            width: list.width // qmllint disable unqualified
+            height: titles.height + list.spacing // qmllint disable unqualified
 
             Column {
                 id: titles
 
                 x: 24
                 width: parent.width - 48
-                spacing: list.spacing
+                spacing: list.spacing // qmllint disable unqualified
 
                 ShadowedText {
                     width: parent.width
@@ -79,8 +81,8 @@ KestScaffold {
             required property var modelData
 
             x: 24
-            width: list.width - 48
-            spacing: list.spacing
+            width: list.width - 48 // qmllint disable unqualified
+            spacing: list.spacing // qmllint disable unqualified
 
             KestText {
                 objectName: "categoryHeading"
@@ -99,7 +101,7 @@ KestScaffold {
                 description: entry.modelData.row?.description ?? ""
                 imageUrl: entry.modelData.row?.thumbnailUrl ?? ""
                 isComplete: entry.modelData.row?.isComplete ?? false
-                onTapped: page.open(entry.modelData.row)
+                onTapped: page.open(entry.modelData.row) // qmllint disable unqualified
             }
         }
     }

@@ -29,7 +29,8 @@ Popup {
     onAboutToShow: Kest.navigator.dialogOpened(dialog)
     onClosed: Kest.navigator.dialogClosed(dialog)
 
-    contentItem: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         RoundedContainer {
             id: title
 

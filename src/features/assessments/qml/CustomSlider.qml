@@ -41,7 +41,8 @@ Slider {
     onMoved: slider.dragging(slider.value)
     onPressedChanged: if (!pressed) slider.dragCompleted(slider.value)
 
-    background: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    background: Item { // qmllint disable deferred-property-id
         x: slider.leftPadding
         y: (slider.height - height) / 2
         width: slider.availableWidth

@@ -1,5 +1,7 @@
 // Answer options as an accordion: opening an option's panel chooses it and shows its picture.
 // The chosen option's header does not react to taps; closing a panel keeps the choice.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -46,7 +48,7 @@ KestExpansionPanelList {
                         y: 24
                         width: parent.width - 32
                         role: "body_large"
-                        text: panel.modelData.description
+                        text: panel.modelData.description // qmllint disable unqualified
                     }
                 }
             }
@@ -65,7 +67,7 @@ KestExpansionPanelList {
                         anchors.centerIn: parent
                         width: 55
                         height: 160
-                        imageUrl: panel.modelData.assessment_value_image
+                        imageUrl: panel.modelData.assessment_value_image // qmllint disable unqualified
                     }
                 }
             }

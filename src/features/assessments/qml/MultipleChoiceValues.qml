@@ -1,5 +1,7 @@
 // Answer options as buttons, under the assessment's looping clip when it has one (then in two
 // columns); the chosen option is outlined.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -31,7 +33,7 @@ Column {
             anchors.centerIn: parent
             width: parent.width
             active: choices.videoUrl !== ""
-            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl }
+            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl } // qmllint disable unqualified
         }
     }
 
@@ -58,7 +60,7 @@ Column {
                 Accessible.checkable: true
                 Accessible.checked: option.chosen
                 Accessible.onPressAction: surface.tapped()
-                width: (choices.width - (choices.columns - 1) * 8) / choices.columns
+                width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
                 height: 80
 
                 Shadow {
@@ -84,7 +86,7 @@ Column {
                     anchors.fill: parent
                     radius: Corners.small
                     onTapped: {
-                        choices.chosenValue = option.modelData.value
+                        choices.chosenValue = option.modelData.value // qmllint disable unqualified
                         choices.valueChanged(option.modelData.value)
                     }
                 }

@@ -2,6 +2,8 @@
 // slider points at. It is played from the device when cached, otherwise streamed and then
 // fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
 // empty box and reports nothing.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -13,11 +15,13 @@ Column {
     property string videoUrl
     // The slider position in seconds.
     property real sliderValue: 0
+    // The clip once it is made, else null.
+    readonly property VideoClip videoClip: clipLoader.item as VideoClip
 
     signal valueChanged(string answer)
 
     width: parent ? parent.width : 327
-    spacing: clipLoader.item && clipLoader.item.initialized ? 30 : 0
+    spacing: videoClip && videoClip.initialized ? 30 : 0
 
     Watch { id: stored; holder: "storedFile"; argument: control.videoUrl }
 
@@ -28,11 +32,12 @@ Column {
         objectName: "videoSliderClip"
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
-        height: item && item.initialized && item.aspectRatio > 0 ? width / item.aspectRatio : 0
+        height: control.videoClip && control.videoClip.initialized && control.videoClip.aspectRatio > 0
+                ? width / control.videoClip.aspectRatio : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
-            url: control.videoUrl
-            file: stored.value
+            url: control.videoUrl // qmllint disable unqualified
+            file: stored.value // qmllint disable unqualified
             autoPlay: false
             fetchAfterStreaming: true
         }
@@ -41,15 +46,15 @@ Column {
     CustomSlider {
         objectName: "answerSlider"
         width: parent.width
-        visible: clipLoader.item !== null && clipLoader.item.initialized
+        visible: control.videoClip !== null && control.videoClip.initialized
         values: [control.sliderValue]
         min: 0
-        max: clipLoader.item ? clipLoader.item.durationSeconds : 0
+        max: control.videoClip ? control.videoClip.durationSeconds : 0
         onDragCompleted: position => {
             const seconds = Math.floor(position)
             control.sliderValue = position
             control.valueChanged(String(seconds))
-            clipLoader.item.seekToSecond(seconds)
+            control.videoClip.seekToSecond(seconds)
         }
     }
 }

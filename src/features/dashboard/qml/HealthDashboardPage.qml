@@ -1,5 +1,7 @@
 // The dashboard: the feature tiles the host chose, in their fixed order, under a header with
 // the close button.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -52,7 +54,7 @@ KestScaffold {
                 DashboardTile {
                     required property var modelData
 
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     icon: modelData.icon
                     title: modelData.title
                     text: modelData.text

@@ -100,7 +100,8 @@ Rectangle {
             anchors.centerIn: parent
             height: 16
             width: 32
-            sourceSize: Qt.size(64, 32)
+            sourceSize.width: 64
+            sourceSize.height: 32
             source: "qrc:/Kest/Components/assets/kest_logo_white.svg"
             fillMode: Image.PreserveAspectFit
         }

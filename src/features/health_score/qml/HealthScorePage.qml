@@ -1,4 +1,6 @@
 // The health score: loading placeholder, error screen or the score with the flagged segments.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -14,5 +16,5 @@ Item {
 
     Component { id: loading; HealthScoreScreenLoading {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; HealthScoreScreenContent { healthScore: scoreWatch.value } }
+    Component { id: content; HealthScoreScreenContent { healthScore: scoreWatch.value } } // qmllint disable unqualified
 }

@@ -1,4 +1,6 @@
 // The score ring and the flagged body segments; "SEE ALL" shows every flag with a compact header.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -147,7 +149,7 @@ StackScaffold {
                     required property int index
 
                     objectName: "bodyFlagRow"
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     color: index % 2 === 0 ? Kest.look.colors.kestBeige : "white"
                     label: modelData.label
                     statusColor: modelData.statusColor

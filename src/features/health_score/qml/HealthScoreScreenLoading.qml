@@ -1,4 +1,6 @@
 // The health score while it loads: shimmer shapes where the title, card and rows will be.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -24,7 +26,7 @@ StackScaffold {
             PlaceholderBlock { shimmer: loadingShimmer; width: 200; height: 24 }
             Repeater {
                 model: 4
-                PlaceholderBlock { shimmer: loadingShimmer; width: 110; height: 50; radius: Corners.small }
+                PlaceholderBlock { shimmer: loadingShimmer; width: 110; height: 50; radius: Corners.small } // qmllint disable unqualified
             }
         }
     }

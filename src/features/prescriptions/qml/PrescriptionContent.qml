@@ -2,6 +2,8 @@
 // or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
 // otherwise it previews the next exercise of the list, if the list has one. Previous, double
 // tapped, opens the previous exercise of the list in place of this one.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -22,7 +24,8 @@ KestScaffold {
 
     function endAction() {
         if (customAction) {
-            customAction()
+            // `customAction` holds a function the caller may give; the linter cannot know what a var holds.
+            customAction() // qmllint disable type
             return
         }
         const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
@@ -68,7 +71,7 @@ KestScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"
-                    text: content.prescribedExercise.name
+                    text: content.prescribedExercise.name // qmllint disable unqualified
                 }
             }
         }
@@ -84,14 +87,16 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: soundSettings.openSettings()
+                onTapped: soundSettings.openSettings() // qmllint disable unqualified
             }
             RoundedButton {
                 objectName: "formTipsButton"
-                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips"
-                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg"
+                // `player` is the C++ exercise player, whose library gives QML tooling no type information:
+                // the linter sees a plain QObject.
+                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips" // qmllint disable type unqualified
+                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type unqualified
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: session.player.toggleFormTips()
+                onTapped: session.player.toggleFormTips() // qmllint disable type unqualified
             }
         }
     }

@@ -1,5 +1,7 @@
 // Route "prescription": one prescribed exercise, loaded by its id; `index` is its position in the
 // prescription list, or null when it was not opened from the list.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -22,6 +24,6 @@ Item {
     Component { id: failure; ErrorScreen {} }
     Component {
         id: screen
-        PrescriptionScreen { prescribedExercise: exercise.value; index: page.index }
+        PrescriptionScreen { prescribedExercise: exercise.value; index: page.index } // qmllint disable unqualified
     }
 }

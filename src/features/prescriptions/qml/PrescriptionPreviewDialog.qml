@@ -43,7 +43,8 @@ Popup {
         onFinished: dialog.goToNext()
     }
 
-    contentItem: Item {
+    // The ids inside are needed, so this item is made with the control rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         Column {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -30

@@ -1,5 +1,7 @@
 // The exercise screen once its exercise is known: looks up the cached copy of its video first.
 // `customAction`, when given, replaces what happens at the end of the exercise.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -29,10 +31,10 @@ Item {
     Component {
         id: content
         PrescriptionContent {
-            prescribedExercise: screen.prescribedExercise
-            file: video.value
-            customAction: screen.customAction
-            index: screen.index
+            prescribedExercise: screen.prescribedExercise // qmllint disable unqualified
+            file: video.value // qmllint disable unqualified
+            customAction: screen.customAction // qmllint disable unqualified
+            index: screen.index // qmllint disable unqualified
         }
     }
 }

@@ -2,6 +2,8 @@
 // exercise cards that scrolls sideways. Each card opens its exercise at its position in the
 // whole list, counted across the segments in the order shown. Sections are created as they
 // scroll into view and reused once they leave it.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -32,15 +34,15 @@ PrescriptionsFrame {
         model: list.bodySegmentExercises
 
         header: Item {
-            width: segments.width
-            height: intro.height + segments.spacing
+            width: segments.width // qmllint disable unqualified
+            height: intro.height + segments.spacing // qmllint disable unqualified
 
             Column {
                 id: intro
 
                 x: 24
                 width: parent.width - 48
-                spacing: segments.spacing
+                spacing: segments.spacing // qmllint disable unqualified
 
                 Column {
                     width: parent.width
@@ -63,7 +65,7 @@ PrescriptionsFrame {
 
                 Loader {
                     width: parent.width
-                    active: list.bodySegmentExercises.length === 0
+                    active: list.bodySegmentExercises.length === 0 // qmllint disable unqualified
                     visible: active
                     sourceComponent: PrescriptionsEmptyList {}
                 }
@@ -77,10 +79,10 @@ PrescriptionsFrame {
 
             required property var modelData
             required property int index
-            readonly property int firstPosition: list.firstPositions[index]
+            readonly property int firstPosition: list.firstPositions[index] // qmllint disable unqualified
 
             x: 24
-            width: segments.width - 48
+            width: segments.width - 48 // qmllint disable unqualified
             spacing: 8
 
             // A reused section shows another segment: its cards start from the first again.
@@ -112,7 +114,7 @@ PrescriptionsFrame {
                 delegate: PrescribedExeciseItem {
                     required property int index
                     // Empty for the moment a shorter segment arrives before the count follows.
-                    readonly property var exercise: cards.exercises[index] ?? {}
+                    readonly property var exercise: cards.exercises[index] ?? {} // qmllint disable unqualified
 
                     objectName: "prescribedExercise" + exercise.id
                     title: exercise.name

@@ -1,5 +1,7 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
 // the flow's next step instead of the assessments backend.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -24,7 +26,7 @@ Item {
     Component {
         id: content
         AssessmentContent {
-            assessment: assessmentWatch.value
+            assessment: assessmentWatch.value // qmllint disable unqualified
             customAction: function(answers) { Kest.invoke("relief.fetchNextPage", [page.reliefId, answers]) }
         }
     }

@@ -1,6 +1,8 @@
 // Route "relief-flow": the page the backend chose for the relief flow's present step, a
 // progress indicator while a step loads, the error screen when one failed, and the
 // confirmation once the flow has no node left.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -40,11 +42,11 @@ Item {
     Component { id: success; ReliefFlowSuccessPage {} }
     Component {
         id: assessment
-        ReliefAssessment { reliefId: page.reliefId; assessmentId: flow.value.pageId }
+        ReliefAssessment { reliefId: page.reliefId; assessmentId: flow.value.pageId } // qmllint disable unqualified
     }
     Component {
         id: prescription
-        ReliefPrescription { reliefId: page.reliefId; prescribedExerciseId: flow.value.pageId }
+        ReliefPrescription { reliefId: page.reliefId; prescribedExerciseId: flow.value.pageId } // qmllint disable unqualified
     }
     Component {
         id: infographic

@@ -1,5 +1,7 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
 // its end takes the flow to its next step.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -24,7 +26,7 @@ Item {
     Component {
         id: screen
         PrescriptionScreen {
-            prescribedExercise: exercise.value
+            prescribedExercise: exercise.value // qmllint disable unqualified
             index: null
             customAction: function() { Kest.invoke("relief.fetchNextPage", [page.reliefId]) }
         }

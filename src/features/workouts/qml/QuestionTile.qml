@@ -1,5 +1,7 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
 // in the header, the completed mark once answered, and the answer buttons inside.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -25,7 +27,7 @@ ExpandedTile {
             anchors.verticalCenter: parent.verticalCenter
             width: 26
             height: 26
-            path: tile.question.icon
+            path: tile.question.icon // qmllint disable unqualified
         }
 
         Row {
@@ -39,25 +41,25 @@ ExpandedTile {
                 width: parent.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
-                text: tile.question.type
+                text: tile.question.type // qmllint disable unqualified
             }
 
             KestText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.free * 2 / 5
                 role: "body_medium"
-                text: tile.question.answers_selected
+                text: tile.question.answers_selected // qmllint disable unqualified
             }
         }
     }
 
     trailing: Item {
-        implicitWidth: tile.question.answers_selected !== "" ? 33 : 0
+        implicitWidth: tile.question.answers_selected !== "" ? 33 : 0 // qmllint disable unqualified
         implicitHeight: 25
 
         IconStatus {
             anchors.right: parent.right
-            visible: tile.question.answers_selected !== ""
+            visible: tile.question.answers_selected !== "" // qmllint disable unqualified
             isComplete: true
             size: 25
         }
@@ -75,7 +77,7 @@ ExpandedTile {
         KestText {
             width: parent.width
             role: "body_medium"
-            text: tile.question.question
+            text: tile.question.question // qmllint disable unqualified
         }
 
         Flow {
@@ -83,16 +85,16 @@ ExpandedTile {
             spacing: 8
 
             Repeater {
-                model: tile.question.answers
+                model: tile.question.answers // qmllint disable unqualified
 
                 CustomRectableButton {
                     required property var modelData
 
-                    objectName: "answer-" + tile.question.id + "-" + modelData.id
-                    buttonSize: tile.buttonSize
+                    objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
+                    buttonSize: tile.buttonSize // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected
-                    onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice])
+                    onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice]) // qmllint disable unqualified
                 }
             }
         }

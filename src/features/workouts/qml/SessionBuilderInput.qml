@@ -1,6 +1,8 @@
 // The questionnaire: one tile per question, each enabled once the question before it is
 // answered, and "BUILD SESSION" once enough answers are chosen. Building closes every tile and
 // opens the loading page.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -20,8 +22,8 @@ KestScaffold {
         objectName: "buildSessionButton"
         text: "BUILD SESSION"
         color: Kest.look.colors.session
-        enabled: valid.hasValue && valid.value === true
-        onTapped: page.build()
+        enabled: valid.hasValue && valid.value === true // qmllint disable unqualified
+        onTapped: page.build() // qmllint disable unqualified
     }
 
     function build() {
@@ -62,8 +64,8 @@ KestScaffold {
                     required property int modelData
 
                     objectName: "list-questions-" + modelData
-                    width: column.width
-                    itemCount: page.questions.length
+                    width: column.width // qmllint disable unqualified
+                    itemCount: page.questions.length // qmllint disable unqualified
                     maxOpened: 1
                     shrinkWrap: true
                     delegate: QuestionTile {
@@ -71,9 +73,9 @@ KestScaffold {
                         required property ExpandedTileController modelData
 
                         controller: modelData
-                        question: page.questions[index]
+                        question: page.questions[index] // qmllint disable unqualified
                         // The first question always; the others once the one before is answered.
-                        enabled: index === 0 || page.questions[index - 1].answers_selected !== ""
+                        enabled: index === 0 || page.questions[index - 1].answers_selected !== "" // qmllint disable unqualified
                     }
                 }
             }

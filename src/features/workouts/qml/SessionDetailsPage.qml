@@ -1,6 +1,8 @@
 // The session overview (route "buildr-session-overview"): the workout's area, name, four facts,
 // description and its blocks with their exercises; "Get Started" counts a started workout and
 // opens the runner. Watching the workout keeps it alive for the runner.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -79,9 +81,11 @@ KestScaffold {
                     ] : []
 
                     RoundedContainer {
+                        id: factBox
+
                         required property var modelData
 
-                        width: facts.boxWidth
+                        width: facts.boxWidth // qmllint disable unqualified
                         height: Math.max(56, fact.implicitHeight + 24)
                         radius: Corners.small
 
@@ -91,8 +95,8 @@ KestScaffold {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 12
                             width: parent.width - 24
-                            asset: modelData.asset
-                            label: modelData.label
+                            asset: factBox.modelData.asset
+                            label: factBox.modelData.label
                             iconSize: 24
                         }
                     }
@@ -108,28 +112,30 @@ KestScaffold {
                 model: page.body ? page.body.workout_blocks : []
 
                 Column {
+                    id: block
+
                     required property var modelData
 
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     spacing: 8
 
                     KestText {
                         role: "title_large"
                         color: Kest.look.colors.kestNavy
-                        text: modelData.block_name
+                        text: block.modelData.block_name
                     }
 
                     Repeater {
-                        model: modelData.exercises
+                        model: block.modelData.exercises
 
                         ListItemExercise {
                             required property var modelData
 
-                            width: column.width
+                            width: column.width // qmllint disable unqualified
                             title: modelData.exercise_data.name
                             imageUrl: modelData.exercise_data.exercise_image_url
                             onPressed: {
-                                exerciseDialog.name = modelData.exercise_data.name
+                                exerciseDialog.name = modelData.exercise_data.name // qmllint disable unqualified
                                 exerciseDialog.videoUrl = modelData.exercise_data.exercise_video_url
                                 exerciseDialog.show()
                             }
@@ -166,7 +172,7 @@ KestScaffold {
                 Loader {
                     anchors.fill: parent
                     active: exerciseDialog.visible && exerciseDialog.videoUrl !== ""
-                    sourceComponent: CachedVideoPlayer { url: exerciseDialog.videoUrl }
+                    sourceComponent: CachedVideoPlayer { url: exerciseDialog.videoUrl } // qmllint disable unqualified
                 }
             }
         }

@@ -1,5 +1,7 @@
 // "Your Sessions": every template in a grid when no category is configured; otherwise the
 // recommended list and a row per category; a short note when there is nothing at all.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -89,7 +91,7 @@ StackScaffold {
                     WorkoutRecommendedItem {
                         required property var modelData
 
-                        width: column.width
+                        width: column.width // qmllint disable unqualified
                         workoutTemplate: modelData
                     }
                 }
@@ -99,16 +101,18 @@ StackScaffold {
                 model: !page.empty && page.sessions.workouts.length === 0 ? page.sessions.categoriesWithWorkouts : []
 
                 Column {
+                    id: category
+
                     required property var modelData
 
                     objectName: "category-" + modelData.name
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     spacing: 12
 
                     KestText {
                         role: "title_large"
                         color: Kest.look.colors.kestNavy
-                        text: modelData.name
+                        text: category.modelData.name
                     }
 
                     ListView {
@@ -117,7 +121,7 @@ StackScaffold {
                         orientation: ListView.Horizontal
                         spacing: 8
                         clip: true
-                        model: modelData.workout_templates
+                        model: category.modelData.workout_templates
 
                         delegate: WorkoutItem {
                             required property var modelData

@@ -1,5 +1,7 @@
 // An exercise of the running workout: once the clip's cached copy has been looked up, the
 // exercise itself; a blank page until then and the common error screen if the lookup fails.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -34,14 +36,14 @@ Rectangle {
         id: content
 
         WorkoutSessionShowExerciseScreenContent {
-            workoutExercise: screen.workoutExercise
-            workout: screen.workout
-            formTips: screen.formTips
-            movesToGo: screen.movesToGo
-            currentNumberExercise: screen.currentNumberExercise
-            totalNumberExercises: screen.totalNumberExercises
-            currentBlocName: screen.currentBlocName
-            file: cachedVideo.value
+            workoutExercise: screen.workoutExercise // qmllint disable unqualified
+            workout: screen.workout // qmllint disable unqualified
+            formTips: screen.formTips // qmllint disable unqualified
+            movesToGo: screen.movesToGo // qmllint disable unqualified
+            currentNumberExercise: screen.currentNumberExercise // qmllint disable unqualified
+            totalNumberExercises: screen.totalNumberExercises // qmllint disable unqualified
+            currentBlocName: screen.currentBlocName // qmllint disable unqualified
+            file: cachedVideo.value // qmllint disable unqualified
         }
     }
 }

@@ -1,6 +1,8 @@
 // The exercise being done: its name, the count-down, its clip and the playback bar (or its form
 // tips), with sound settings, form tips and a leave dialog. The count-down's end or forward moves
 // on to the next exercise, or to the summary after the last one.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -34,7 +36,7 @@ KestScaffold {
             anchors.verticalCenter: parent.verticalCenter
             asset: "icon_arrow_back.svg"
             foregroundColor: Kest.look.colors.iconsColor
-            onTapped: screen.askToLeave()
+            onTapped: screen.askToLeave() // qmllint disable unqualified
         }
 
         KestText {
@@ -42,7 +44,7 @@ KestScaffold {
             width: parent.width - 2 * 48
             horizontalAlignment: Text.AlignHCenter
             role: "body_medium"
-            text: screen.currentBlocName.toUpperCase()
+            text: screen.currentBlocName.toUpperCase() // qmllint disable unqualified
         }
 
         Column {
@@ -55,15 +57,15 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: soundSettings.openSettings()
+                onTapped: soundSettings.openSettings() // qmllint disable unqualified
             }
 
             RoundedButton {
                 objectName: "cueButton"
-                Accessible.name: screen.tipsShown ? "Timer" : "Form tips"
-                asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg"
+                Accessible.name: screen.tipsShown ? "Timer" : "Form tips" // qmllint disable unqualified
+                asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg" // qmllint disable unqualified
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: screen.player.toggleFormTips()
+                onTapped: screen.player.toggleFormTips() // qmllint disable unqualified
             }
         }
     }
