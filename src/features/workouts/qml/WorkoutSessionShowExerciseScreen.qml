@@ -14,6 +14,8 @@ Rectangle {
     property int currentNumberExercise: 1
     property int totalNumberExercises: 1
     property string currentBlocName
+    // The next exercise's clips, fetched ahead while this one plays.
+    property var upcomingClips: []
 
     color: "white"
 
@@ -41,6 +43,7 @@ Rectangle {
             currentNumberExercise: screen.currentNumberExercise
             totalNumberExercises: screen.totalNumberExercises
             currentBlocName: screen.currentBlocName
+            upcomingClips: screen.upcomingClips
             file: cachedVideo.value
         }
     }
