@@ -43,7 +43,8 @@ bool waitForRest(QQuickWindow& window) {
 
 bool followLeadIn(demo::UiDriver& driver, const std::vector<LeadIn>& steps, int timeoutMs) {
   return std::all_of(steps.begin(), steps.end(), [&](const LeadIn& step) {
-    return step.tap.on(driver) && driver.waitForText(step.readyText, timeoutMs);
+    return step.tap.on(driver) &&
+           (step.readyText.isEmpty() || driver.waitForText(step.readyText, timeoutMs));
   });
 }
 

@@ -42,7 +42,7 @@ struct Tap {
 // A step that brings the host from one page to the next.
 struct LeadIn {
   Tap tap;
-  QString readyText;  // shown once the page reached is ready
+  QString readyText;  // shown once the page reached is ready; empty: nothing awaited
 };
 
 // Takes each step in turn, waiting at most `timeoutMs` for each page's text; false when one fails.
