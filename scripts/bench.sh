@@ -3,7 +3,8 @@
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
 # against the smallest Qt Quick window, page transitions against a plain StackView push,
 # scrolling long lists against a plain ListView (both also pinned to one core, module and
-# baseline alike), each page's cost at rest against an idle window or a plain video page (the
+# baseline alike), each page's cost at rest against an idle window or a plain video page, the
+# next exercise's first video frame when fetched ahead against the clip played before (the
 # window ones under Xvfb, against the demo backend on loopback), the cue latency against a plain
 # player (through a private sound server), and the host channel's round trip over the pipes of
 # the module process against the in-process endpoint.
@@ -42,7 +43,7 @@ lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
   media_cache_bench startup_bench module_cycles page_transitions scrolling idle_cost \
-  cue_latency channel_round_trip kest-backend
+  next_exercise cue_latency channel_round_trip kest-backend
 
 out=$(mktemp -d)
 # The cue latency is heard through a private sound server; start_backend's exit trap calls
@@ -79,6 +80,8 @@ run scrolling-one-core xvfb-run -a env QT_QPA_PLATFORM=xcb taskset -c 0 \
   build-bench/bench/scrolling
 run idle xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/idle_cost --backend "$base" \
   --seconds "$idle"
+run next-exercise xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/next_exercise \
+  --backend "$base"
 run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
 run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
@@ -105,7 +108,8 @@ summary() {
     "$out/cycles.txt"
   sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
   sed -n 's/^summary|/one core: /p' "$out/transitions-one-core.txt" "$out/scrolling-one-core.txt"
-  sed -n 's/^summary|//p' "$out/idle.txt" "$out/cues.txt" "$out/roundtrip.txt"
+  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt" \
+    "$out/roundtrip.txt"
 }
 
 echo

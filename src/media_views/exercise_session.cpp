@@ -56,7 +56,17 @@ void ExerciseSession::componentComplete() {
   relay_.relay(video_.get(), output_);
   emit playerChanged();
   player_->startUp();
-  for (const QString& url : upcomingClips_) cache->startDownload(url);
+  // The next exercise's clips once this one shows its first picture: their downloads do not
+  // compete with its start.
+  const auto fetchUpcoming = [this, weakCache = std::weak_ptr(cache)] {
+    if (const auto cache = weakCache.lock())
+      for (const QString& url : upcomingClips_) cache->startDownload(url);
+  };
+  if (video_)
+    connect(&video_->frames(), &QVideoSink::videoFrameChanged, this, fetchUpcoming,
+            Qt::SingleShotConnection);
+  else
+    fetchUpcoming();
 }
 
 }  // namespace kest::media_views

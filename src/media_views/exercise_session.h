@@ -35,7 +35,7 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString formTipAudio MEMBER formTipAudio_ NOTIFY exerciseChanged)
   Q_PROPERTY(QStringList formTips MEMBER formTips_ NOTIFY exerciseChanged)
   Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY exerciseChanged)
-  // The next exercise's video and spoken clips, fetched ahead once this one starts.
+  // The next exercise's video and spoken clips, fetched ahead once this one shows its video.
   Q_PROPERTY(QStringList upcomingClips MEMBER upcomingClips_ NOTIFY exerciseChanged)
 
   Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
