@@ -180,7 +180,8 @@ const std::vector<IdlePage> kPages = {
      "minis",
      kWorkoutCategories,
      "Morning Mobility Flow",
-     {{{"", "workout-401"}, "Get Started"}, {{"", "getStartedButton"}, ""}},
+     // Through the first phase and coming-up screens (5 s each) to the first exercise (30 s).
+     {{{"", "workout-401"}, "Get Started"}, {{"", "getStartedButton"}, "Move 1 of 9"}},
      true},
 };
 
