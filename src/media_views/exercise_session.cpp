@@ -59,8 +59,8 @@ void ExerciseSession::componentComplete() {
   // The next exercise's clips once this one shows its first picture: their downloads do not
   // compete with its start.
   const auto fetchUpcoming = [this, weakCache = std::weak_ptr(cache)] {
-    if (const auto cache = weakCache.lock())
-      for (const QString& url : upcomingClips_) cache->startDownload(url);
+    if (const auto live = weakCache.lock())
+      for (const QString& url : upcomingClips_) live->startDownload(url);
   };
   if (video_)
     connect(&video_->frames(), &QVideoSink::videoFrameChanged, this, fetchUpcoming,
