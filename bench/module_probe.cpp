@@ -41,4 +41,11 @@ bool waitForRest(QQuickWindow& window) {
   return true;
 }
 
+bool followLeadIn(demo::UiDriver& driver, const std::vector<LeadIn>& steps, int timeoutMs) {
+  return std::all_of(steps.begin(), steps.end(), [&](const LeadIn& step) {
+    return step.tap.on(driver) &&
+           (step.readyText.isEmpty() || driver.waitForText(step.readyText, timeoutMs));
+  });
+}
+
 }  // namespace kest::bench

@@ -31,31 +31,14 @@ constexpr int kFrameTimeoutMs = 10'000;
 constexpr int kReadyTimeoutMs = 15'000;
 constexpr double kTargetMs = 33;
 
-// A control tapped by its shown text or by its objectName.
-struct Tap {
-  QString text;
-  QString object;
-
-  bool on(kest::demo::UiDriver& driver) const {
-    return object.isEmpty() ? driver.tapText(text) : driver.tapObject(object);
-  }
-  [[nodiscard]] QString name() const { return object.isEmpty() ? '"' + text + '"' : object; }
-};
-
-// A step that brings the host to the page the measured tap is made on.
-struct LeadIn {
-  Tap tap;
-  QString readyText;  // shown once the page reached is ready
-};
-
 struct Transition {
   const char* route;
   const char* from;
   std::string startingPage;
   std::string extraConfiguration;
   QString originReadyText;  // the page the tap is made on shows it once loaded
-  std::vector<LeadIn> leadIn;
-  Tap tap;
+  std::vector<kest::bench::LeadIn> leadIn;
+  kest::bench::Tap tap;
   QString pushedReadyText;  // awaited after each measured tap, before going back; may be empty
 };
 
@@ -177,10 +160,8 @@ Samples moduleSamples(const Transition& t, const QString& backend, int repeats) 
   QQuickItem* stack = kest::demo::findNamed(window.contentItem(), "pageStack");
   if (!QTest::qWaitForWindowExposed(&window) || !stack) return fail("no window");
   if (!driver.waitForText(t.originReadyText, kReadyTimeoutMs)) return fail("origin not ready");
-  for (const LeadIn& step : t.leadIn) {
-    if (!step.tap.on(driver) || !driver.waitForText(step.readyText, kReadyTimeoutMs))
-      return fail("lead-in failed");
-  }
+  if (!kest::bench::followLeadIn(driver, t.leadIn, kReadyTimeoutMs))
+    return fail("lead-in failed");
   const QString origin = host.view().navigator().currentRoute();
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(window);

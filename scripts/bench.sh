@@ -2,30 +2,36 @@
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
 # against the smallest Qt Quick window, page transitions against a plain StackView push,
-# scrolling long lists against a plain ListView (the window ones under Xvfb, against the demo
-# backend on loopback), the cue latency against a plain player (through a private sound server),
-# and the host channel's round trip over the pipes of the module process against the in-process
-# endpoint.
+# scrolling long lists against a plain ListView (both also pinned to one core, module and
+# baseline alike), each page's cost at rest against an idle window or a plain video page, the
+# next exercise's first video frame when fetched ahead against the clip played before (the
+# window ones under Xvfb, against the demo backend on loopback), the cue latency against a plain
+# player (through a private sound server), and the host channel's round trip over the pipes of
+# the module process against the in-process endpoint.
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
 #   scripts/bench.sh [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]
+#                    [--idle-seconds N]
 #
 # --runs: launches per program and cache state, and exercises played for the cue latency
 # (default 10); --cycles: open/close cycles of the
 # module (default 20); --countdown-seconds: length of the measured count-down (default 20);
-# --repeats: taps per route in the page-transition benchmark (default 10).
+# --repeats: taps per route in the page-transition benchmark (default 10); --idle-seconds: how
+# long each page is measured at rest (default 10).
 # With KEST_BUILD_LOCK set to a file, the build waits for that lock (flock) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=10 cycles=20 countdown=20 repeats=10
+runs=10 cycles=20 countdown=20 repeats=10 idle=10
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --cycles) cycles=$2; shift 2 ;;
     --countdown-seconds) countdown=$2; shift 2 ;;
     --repeats) repeats=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]" >&2; exit 2 ;;
+    --idle-seconds) idle=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--cycles N] [--countdown-seconds N] [--repeats N]" \
+         "[--idle-seconds N]" >&2; exit 2 ;;
   esac
 done
 
@@ -36,8 +42,8 @@ scripts/install-deps.sh
 lock=()
 [ -n "${KEST_BUILD_LOCK:-}" ] && lock=(flock "$KEST_BUILD_LOCK")
 "${lock[@]}" cmake --build build-bench -j2 --target countdown_bench record_reading_bench \
-  media_cache_bench startup_bench module_cycles page_transitions scrolling cue_latency \
-  channel_round_trip kest-backend
+  media_cache_bench startup_bench module_cycles page_transitions scrolling idle_cost \
+  next_exercise cue_latency channel_round_trip kest-backend
 
 out=$(mktemp -d)
 # The cue latency is heard through a private sound server; start_backend's exit trap calls
@@ -67,6 +73,15 @@ run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
 run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_transitions \
   --backend "$base" --repeats "$repeats"
 run scrolling xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/scrolling
+# The same two with the benchmark process (module and baseline alike) on one core.
+run transitions-one-core xvfb-run -a env QT_QPA_PLATFORM=xcb taskset -c 0 \
+  build-bench/bench/page_transitions --backend "$base" --repeats "$repeats"
+run scrolling-one-core xvfb-run -a env QT_QPA_PLATFORM=xcb taskset -c 0 \
+  build-bench/bench/scrolling
+run idle xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/idle_cost --backend "$base" \
+  --seconds "$idle"
+run next-exercise xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/next_exercise \
+  --backend "$base"
 run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
 run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
@@ -91,7 +106,9 @@ summary() {
        $1 == "bench" && $2 == "growth-trimmed-kb" { trimmed = $3 / 1024 }
        END { printf "memory growth over '"$cycles"' open/close cycles|%.1f MB after malloc_trim (%.1f MB as is)|<= 2 MB|%s\n", trimmed, raw, (trimmed <= 2 ? "met" : "MISSED") }' \
     "$out/cycles.txt"
-  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt" "$out/cues.txt" \
+  sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
+  sed -n 's/^summary|/one core: /p' "$out/transitions-one-core.txt" "$out/scrolling-one-core.txt"
+  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt" \
     "$out/roundtrip.txt"
 }
 

@@ -16,6 +16,14 @@ ExerciseMedia makeExerciseMedia(state::Container& container, ExerciseKind kind,
   return media;
 }
 
+QStringList exerciseClips(const std::string& video, const std::string& name,
+                          const std::string& formTip) {
+  QStringList clips;
+  for (const std::string* url : {&video, &name, &formTip})
+    if (!url->empty()) clips.append(QString::fromStdString(*url));
+  return clips;
+}
+
 std::function<api::workout::AudioSettings()> audioSettingsReader(state::Container& container,
                                                                  ExerciseKind kind) {
   return [container = QPointer<state::Container>(&container),

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
+#include <string>
 
 #include "media/cached_file.h"
 #include "media/exercise_player.h"
@@ -16,6 +18,11 @@ namespace kest::media {
 [[nodiscard]] ExerciseMedia makeExerciseMedia(state::Container& container, ExerciseKind kind,
                                               const QString& videoUrl,
                                               const std::optional<CachedFile>& file);
+
+// An exercise's clips as the screen before it fetches them ahead: its video, spoken name and
+// spoken form tip, those it has.
+[[nodiscard]] QStringList exerciseClips(const std::string& video, const std::string& name,
+                                        const std::string& formTip);
 
 // Reads the kind's audio switches from `container` once per call, without subscribing. Once
 // the container is gone every switch reads as on.

@@ -30,6 +30,9 @@ const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, 
         [](Ref ref, std::string url) -> QCoro::Task<std::optional<CachedFile>> {
           const std::shared_ptr<MediaFileCache> cache = ref.read(mediaFileCacheProvider);
           const QString key = QString::fromStdString(url);
+          // Fetched ahead by the screen before (or by another view): wait for that download
+          // rather than stream the clip a second time.
+          if (cache->isDownloading(key)) co_return co_await cache->fetch(key);
           auto file = co_await cache->lookUp(key);
           if (!file) cache->startDownload(key);
           co_return file;

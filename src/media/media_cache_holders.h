@@ -23,7 +23,8 @@ extern const state::Holder<QString> mediaCacheDirectoryProvider;
 extern const state::Holder<std::shared_ptr<MediaFileCache>> mediaFileCacheProvider;
 
 // The cached copy of a URL, or nothing; when there is none, a download into the cache starts in
-// the background (not awaited) so that a later lookup finds it.
+// the background (not awaited) so that a later lookup finds it. A download already on its way
+// (a screen fetching ahead what the next one plays) is waited for instead.
 extern const state::Family<state::Holder<state::LoadState<std::optional<CachedFile>>>, std::string>
     cachedFileProvider;
 

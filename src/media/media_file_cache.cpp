@@ -72,7 +72,7 @@ QString MediaFileCache::pathFor(const QString& url) const {
   return QDir(directory_).filePath(cacheFileName(url));
 }
 
-std::optional<CachedFile> MediaFileCache::findNow(const QString& url) {
+std::optional<CachedFile> MediaFileCache::lookUpNow(const QString& url) {
   const QString name = cacheFileName(url);
   if (evicting_.contains(name)) return std::nullopt;
   const QString path = QDir(directory_).filePath(name);
@@ -90,11 +90,11 @@ std::optional<CachedFile> MediaFileCache::findNow(const QString& url) {
 }
 
 QCoro::Task<std::optional<CachedFile>> MediaFileCache::lookUp(QString url) {
-  co_return findNow(url);
+  co_return lookUpNow(url);
 }
 
 QCoro::Task<std::optional<CachedFile>> MediaFileCache::fetch(QString url) {
-  if (auto file = findNow(url)) co_return file;
+  if (auto file = lookUpNow(url)) co_return file;
   const std::shared_ptr<CacheDownload> download = downloadFor(url);
   if (!download) co_return std::nullopt;
   const auto leases = leases_;
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<CachedFile>> MediaFileCache::fetch(QString url) {
 }
 
 void MediaFileCache::startDownload(const QString& url) {
-  if (!findNow(url)) (void)downloadFor(url);
+  if (!lookUpNow(url)) (void)downloadFor(url);
 }
 
 std::shared_ptr<CacheDownload> MediaFileCache::downloadFor(const QString& url) {

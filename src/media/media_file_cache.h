@@ -45,10 +45,13 @@ class MediaFileCache {
 
   // The complete local copy of `url`, or nothing; a hit counts as a use.
   [[nodiscard]] QCoro::Task<std::optional<CachedFile>> lookUp(QString url);
+  // The same at once, for a caller that cannot wait a turn (a screen starting its sounds).
+  [[nodiscard]] std::optional<CachedFile> lookUpNow(const QString& url);
   // The local copy, downloaded first when there is none; nothing when the download fails or the
   // URL is not an http(s) URL. The caller may drop the cache while this waits.
   [[nodiscard]] QCoro::Task<std::optional<CachedFile>> fetch(QString url);
-  // Starts downloading `url` unless it is cached or already on its way, without waiting.
+  // Starts downloading `url` unless it is cached or already on its way, without waiting: also
+  // how a screen fetches what the next one will play.
   void startDownload(const QString& url);
   [[nodiscard]] bool isDownloading(const QString& url) const { return downloads_.contains(url); }
 
@@ -63,7 +66,6 @@ class MediaFileCache {
   [[nodiscard]] QCoro::Task<int> removeLeftoverDownloads() const;
 
  private:
-  [[nodiscard]] std::optional<CachedFile> findNow(const QString& url);
   // The download of `url` in progress, or a new one; null for URLs that are not downloaded.
   std::shared_ptr<CacheDownload> downloadFor(const QString& url);
   void onDownloadFinished(const QString& url);

@@ -4,6 +4,7 @@
 #include <QVideoSink>
 
 #include "media/exercise_media.h"
+#include "media/media_cache_holders.h"
 #include "ui/module_context.h"
 
 namespace kest::media_views {
@@ -32,10 +33,19 @@ void ExerciseSession::componentComplete() {
 
   media::ExerciseActions actions{.onEnd = [this] { emit ended(); }, .onPrevious = {}};
   if (hasPrevious_) actions.onPrevious = [this] { emit previousRequested(); };
+  const std::shared_ptr<media::MediaFileCache> cache =
+      context->container().read(media::mediaFileCacheProvider);
+  // A spoken clip plays from the cache when it is stored there, else from its URL.
+  const auto source = [this, &cache](const QString& url) {
+    std::optional<media::CachedFile> stored = url.isEmpty() ? std::nullopt : cache->lookUpNow(url);
+    if (!stored) return QUrl(url);
+    storedClips_.push_back(*stored);
+    return stored->localUrl();
+  };
   media::Exercise exercise{.kind = kind,
                            .durationSeconds = durationSeconds_,
-                           .exerciseNameAudio = QUrl(exerciseNameAudio_),
-                           .formTipAudio = QUrl(formTipAudio_),
+                           .exerciseNameAudio = source(exerciseNameAudio_),
+                           .formTipAudio = source(formTipAudio_),
                            .formTips = formTips_};
   player_ = std::make_unique<media::ExercisePlayer>(std::move(exercise), std::move(actions),
                                                     std::move(media));
@@ -46,6 +56,17 @@ void ExerciseSession::componentComplete() {
   relay_.relay(video_.get(), output_);
   emit playerChanged();
   player_->startUp();
+  // The next exercise's clips once this one shows its first picture: their downloads do not
+  // compete with its start.
+  const auto fetchUpcoming = [this, weakCache = std::weak_ptr(cache)] {
+    if (const auto live = weakCache.lock())
+      for (const QString& url : upcomingClips_) live->startDownload(url);
+  };
+  if (video_)
+    connect(&video_->frames(), &QVideoSink::videoFrameChanged, this, fetchUpcoming,
+            Qt::SingleShotConnection);
+  else
+    fetchUpcoming();
 }
 
 }  // namespace kest::media_views

@@ -2,6 +2,9 @@
 // exercise it describes, with the screen's own video player (shown in `output`), the cue
 // playlist and the kind's audio switches. The screen reacts to `ended` and `previousRequested`
 // and calls the player's operations from its controls. Everything is released with the element.
+// Spoken clips already in the media cache play from there; the next exercise's clips
+// (`upcomingClips`) are downloaded into it while this one plays, so the next screen plays from
+// disk.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +12,9 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+#include "media/cached_file.h"
 #include "media/exercise_player.h"
 #include "media/media_video_player.h"
 #include "media_views/frame_relay.h"
@@ -30,6 +35,8 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString formTipAudio MEMBER formTipAudio_ NOTIFY exerciseChanged)
   Q_PROPERTY(QStringList formTips MEMBER formTips_ NOTIFY exerciseChanged)
   Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY exerciseChanged)
+  // The next exercise's video and spoken clips, fetched ahead once this one shows its video.
+  Q_PROPERTY(QStringList upcomingClips MEMBER upcomingClips_ NOTIFY exerciseChanged)
 
   Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
   // Null until the element is complete.
@@ -69,6 +76,9 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   QString formTipAudio_;
   QStringList formTips_;
   bool hasPrevious_ = false;
+  QStringList upcomingClips_;
+  // The spoken clips played from the cache, held so they stay there while they play.
+  std::vector<media::CachedFile> storedClips_;
   QObject* output_ = nullptr;
   std::shared_ptr<media::MediaVideoPlayer> video_;
   std::unique_ptr<media::ExercisePlayer> player_;

@@ -62,6 +62,21 @@ TEST_F(MediaHoldersTest, TheLookupGivesNothingAndDownloadsThenGivesTheLocalFile)
   EXPECT_EQ(server_.requests().size(), 1u);
 }
 
+// A screen fetched the clip ahead for the next one: the next one's lookup waits for that
+// download and gets the local file, with no second request.
+TEST_F(MediaHoldersTest, TheLookupOfAClipBeingFetchedAheadWaitsForThatDownload) {
+  Container container({mediaFileCacheProvider.overrideWithValue(cache_)});
+  cache_->startDownload(url_);
+  ASSERT_TRUE(cache_->isDownloading(url_));
+  const auto holder = cachedFileProvider(url_.toStdString());
+  auto watching = container.listen(holder, [](auto&, auto&) {});
+  ASSERT_TRUE(waitUntil([&] { return !container.read(holder).isLoading(); }));
+  const auto file = container.read(holder).requireValue();
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->path, cache_->pathFor(url_));
+  EXPECT_EQ(server_.requests().size(), 1u);
+}
+
 TEST_F(MediaHoldersTest, TheServicePlaysFromTheNetworkFirstAndFromTheCacheOnceDownloaded) {
   std::vector<QUrl> sources;
   CachedVideoPlayerService service(cache_, [&](const QUrl& source, const VideoPlayerOptions&) {

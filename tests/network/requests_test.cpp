@@ -1,7 +1,8 @@
 // What the module asks of the network, counted at a relay in front of the demo backend: each
 // page makes exactly the API requests its content needs (a repeated request shows as an extra
-// line); and a video played a second time (same URL, a new player) comes from the media cache,
-// with no byte downloaded.
+// line); a video played a second time (same URL, a new player) comes from the media cache,
+// with no byte downloaded; and the next exercise plays the clips fetched ahead while the one
+// before it played.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -144,49 +145,90 @@ INSTANTIATE_TEST_SUITE_P(
                  {"GET /api/v1/workout_templates/401/generate_workout?" + kUser}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Opens exercise 201 of the demo user's prescriptions over the list, as its card does.
-class SecondPlayTest : public NetworkTest {
+// Plays exercises of the demo user's prescriptions: the first over the list, as its card does,
+// the next in place of the one before, as the player's next does.
+class ExercisePlayTest : public NetworkTest {
  protected:
-  void openExercise() {
-    navigator().push("prescription", {{"prescribedExerciseId", QVariant::fromValue(201)},
-                                      {"index", QVariant::fromValue(0)}});
+  struct Exercise {
+    int id;
+    int index;  // in the prescription list
+  };
+  static constexpr Exercise kCatCow{201, 0};
+  static constexpr Exercise kGluteBridge{202, 1};
+  static inline const QString kClip = QStringLiteral("/media/videos/cat-cow.mp4");
+  // What exercise 202 plays.
+  static inline const QStringList kNextClips = {
+      QStringLiteral("/media/videos/glute-bridge.mp4"),
+      QStringLiteral("/media/audio/glute-bridge-name.mp3"),
+      QStringLiteral("/media/audio/glute-bridge-tip.mp3")};
+
+  void openExercise(const Exercise& exercise, bool inPlace = false) {
+    const QVariantMap arguments{{"prescribedExerciseId", exercise.id}, {"index", exercise.index}};
+    if (inPlace)
+      navigator().replaceTop("prescription", arguments);
+    else
+      navigator().push("prescription", arguments);
     settle();
     ASSERT_TRUE(waitForText("PRESCRIPTION"));
   }
-  // Bytes of the clip received so far, and whether one of its downloads ran to the end.
-  [[nodiscard]] qint64 clipBytes() {
+  void waitForContent() {
+    ASSERT_TRUE(waitUntil([&] { return findNamed(host().view().window().contentItem(),
+                                                "prescriptionContent") != nullptr; }));
+  }
+  // Bytes of `clip` received so far, and whether one of its downloads ran to the end.
+  [[nodiscard]] qint64 bytesOf(const QString& clip) {
     qint64 bytes = 0;
     for (const auto& e : relay().exchanges())
-      if (e.target == kClip) bytes += e.responseBytes;
+      if (e.target == clip) bytes += e.responseBytes;
     return bytes;
   }
-  [[nodiscard]] bool clipDownloaded() {
+  [[nodiscard]] bool downloaded(const QString& clip) {
     const auto& all = relay().exchanges();
     return std::any_of(all.begin(), all.end(),
-                       [](const auto& e) { return e.target == kClip && e.complete; });
+                       [&clip](const auto& e) { return e.target == clip && e.complete; });
   }
-  static inline const QString kClip = QStringLiteral("/media/videos/cat-cow.mp4");
 };
 
-TEST_F(SecondPlayTest, TheSameClipInANewPlayerDownloadsNothing) {
+TEST_F(ExercisePlayTest, TheSameClipInANewPlayerDownloadsNothing) {
   open("prescriptions");
   ASSERT_TRUE(waitForText("Cat-Cow"));
-  openExercise();
-  ASSERT_TRUE(waitUntil([&] { return clipDownloaded(); }, kNetworkTimeoutMs))
+  openExercise(kCatCow);
+  ASSERT_TRUE(waitUntil([&] { return downloaded(kClip); }, kNetworkTimeoutMs))
       << "the first play never fetched the whole clip";
-  EXPECT_GT(clipBytes(), 0);
+  EXPECT_GT(bytesOf(kClip), 0);
   waitForQuiet();
   navigator().pop();
   settle();
 
   relay().clear();
-  openExercise();
-  ASSERT_TRUE(waitUntil([&] { return findNamed(host().view().window().contentItem(),
-                                              "prescriptionContent") != nullptr; }));
+  openExercise(kCatCow);
+  waitForContent();
   QTest::qWait(2000);  // time for a player to start streaming, were it to
   waitForQuiet();
   EXPECT_EQ(relay().requests(kClip), QStringList{});
-  EXPECT_EQ(clipBytes(), 0);
+  EXPECT_EQ(bytesOf(kClip), 0);
+}
+
+// While an exercise plays, the next one's clip and spoken clips are fetched into the media
+// cache, each once; the next screen plays them from there and asks for none of them again. (The
+// first exercise's clip, not stored yet, is streamed by its player while the cache downloads it,
+// so the network is not quiet while it plays.)
+TEST_F(ExercisePlayTest, TheNextExercisePlaysWhatWasFetchedAhead) {
+  open("prescriptions");
+  ASSERT_TRUE(waitForText("Cat-Cow"));
+  waitForQuiet();
+  relay().clear();
+  openExercise(kCatCow);
+  ASSERT_TRUE(waitUntil(
+      [&] { return std::all_of(kNextClips.begin(), kNextClips.end(),
+                               [&](const QString& clip) { return downloaded(clip); }); },
+      kNetworkTimeoutMs))
+      << "the next exercise's clips were not fetched while this one played";
+  openExercise(kGluteBridge, true);
+  waitForContent();
+  QTest::qWait(2000);  // time for the players to start streaming, were they to
+  for (const QString& clip : kNextClips)
+    EXPECT_EQ(relay().requests(clip), QStringList{"GET " + clip}) << clip.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QVariantMap>
 
+#include "media/exercise_media.h"
+
 namespace kest::features::prescriptions {
 namespace {
 
@@ -16,8 +18,13 @@ PrescriptionPosition positionFromQml(const QVariantList& arguments) {
 }  // namespace
 
 QVariant toQml(const NextPrescription& next) {
+  const auto& exercise = next.nextPrescribedExercise;
   return QVariantMap{{"nextIndex", ui::toQml(next.nextIndex)},
-                     {"nextPrescribedExercise", ui::toQml(next.nextPrescribedExercise)}};
+                     {"nextPrescribedExercise", ui::toQml(exercise)},
+                     {"upcomingClips", exercise ? media::exerciseClips(exercise->exerciseVideo,
+                                                                       exercise->exerciseAudioName,
+                                                                       exercise->exerciseAudioCue)
+                                                : QStringList{}}};
 }
 
 QVariant toQml(const PreviousPrescription& previous) {

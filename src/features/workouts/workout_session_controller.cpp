@@ -85,8 +85,11 @@ void WorkoutSessionController::showComingUp() {
 void WorkoutSessionController::showExercise() {
   const int total = static_cast<int>(workoutExercises_.size());
   const int number = currentExerciseIndex_ + 1;
+  std::optional<WorkoutExercise> next;
+  if (number < total) next = workoutExercises_[static_cast<std::size_t>(number)];
   setState(ShowExercise{workoutExercises_[static_cast<std::size_t>(currentExerciseIndex_)],
-                        workout_, total - number, number, total, currentWorkoutBloc_.blockName});
+                        workout_, total - number, number, total, currentWorkoutBloc_.blockName,
+                        std::move(next)});
 }
 
 void WorkoutSessionController::showSuccess() {

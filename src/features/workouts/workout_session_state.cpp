@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "media/exercise_media.h"
 #include "ui/qml_value.h"
 #include "util/hash.h"
 
@@ -13,6 +14,13 @@ QStringList formTipsOf(const WorkoutExercise& exercise) {
   for (const auto& tip : exercise.exerciseData.getExerciseCues())
     tips.append(QString::fromStdString(tip));
   return tips;
+}
+
+QStringList upcomingClipsOf(const std::optional<WorkoutExercise>& next) {
+  if (!next) return {};
+  const api::workout::ExerciseData& data = next->exerciseData;
+  return media::exerciseClips(data.exerciseVideoUrl, data.exerciseAudioNameUrl,
+                              data.exerciseAudioCueUrl);
 }
 
 struct ToQml {
@@ -39,7 +47,8 @@ struct ToQml {
                        {"currentNumberExercise", s.currentNumberExercise},
                        {"totalExercises", s.totalExercises},
                        {"currentBlocName", QString::fromStdString(s.currentBlocName)},
-                       {"formTips", formTipsOf(s.workoutExercise)}};
+                       {"formTips", formTipsOf(s.workoutExercise)},
+                       {"upcomingClips", upcomingClipsOf(s.nextExercise)}};
   }
   QVariant operator()(const SessionComplete& s) const {
     return QVariantMap{{"kind", "sessionComplete"},
@@ -68,7 +77,7 @@ std::size_t std::hash<ComingUp>::operator()(const ComingUp& v) const {
 }
 std::size_t std::hash<ShowExercise>::operator()(const ShowExercise& v) const {
   return kest::util::hashAll(v.workoutExercise, v.workout, v.movesToGo, v.currentNumberExercise,
-                             v.totalExercises, v.currentBlocName);
+                             v.totalExercises, v.currentBlocName, v.nextExercise);
 }
 std::size_t std::hash<SessionComplete>::operator()(const SessionComplete& v) const {
   return kest::util::hashAll(v.seconds, v.workout, v.totalExercises);

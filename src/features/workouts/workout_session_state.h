@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -41,6 +42,7 @@ struct ShowExercise {
   int currentNumberExercise = 1;  // 1-based
   int totalExercises = 0;
   std::string currentBlocName;
+  std::optional<WorkoutExercise> nextExercise;  // the exercise after this one, if any
   bool operator==(const ShowExercise&) const = default;
 };
 
@@ -55,7 +57,8 @@ using WorkoutSessionState = std::variant<ShowPhase, ComingUp, ShowExercise, Sess
 
 // A map with "kind" ("showPhase", "comingUp", "showExercise", "sessionComplete") and the
 // variant's fields under their names (records as JSON objects); an exercise state also carries
-// "formTips", the labels of its form tips.
+// "formTips", the labels of its form tips, and "upcomingClips", the next exercise's clips to fetch
+// ahead.
 [[nodiscard]] QVariant toQml(const WorkoutSessionState& state);
 
 }  // namespace kest::features::workouts

@@ -12,8 +12,8 @@ namespace {
 
 using namespace features::workouts;
 
-// One step of a run, written compactly: "phase 1/2 A", "coming a1 1/5", "exercise a1 4 A",
-// "complete 5".
+// One step of a run, written compactly: "phase 1/2 A", "coming a1 1/5", "exercise a1 4 A > a2"
+// (after ">" the exercise fetched ahead, "-" for none), "complete 5".
 std::string describe(const WorkoutSessionState& state) {
   struct Describe {
     std::string operator()(const ShowPhase& s) const {
@@ -26,7 +26,8 @@ std::string describe(const WorkoutSessionState& state) {
     }
     std::string operator()(const ShowExercise& s) const {
       return "exercise " + s.workoutExercise.exerciseData.name + " " +
-             std::to_string(s.movesToGo) + " " + s.currentBlocName;
+             std::to_string(s.movesToGo) + " " + s.currentBlocName + " > " +
+             (s.nextExercise ? s.nextExercise->exerciseData.name : "-");
     }
     std::string operator()(const SessionComplete& s) const {
       return "complete " + std::to_string(s.totalExercises);
@@ -77,28 +78,32 @@ TEST(WorkoutSession, RunsBlocksAndRepetitionsInOrder) {
   const std::vector<Case> cases = {
       {"A twice, then B",
        {{"A", {"a1", "a2"}, 2}, {"B", {"b1"}, 1}},
-       {"phase 1/2 A", "coming a1 1/5", "exercise a1 4 A", "coming a2 2/5", "exercise a2 3 A",
-        "coming a1 3/5", "exercise a1 2 A", "coming a2 4/5", "exercise a2 1 A", "phase 2/2 B",
-        "coming b1 5/5", "exercise b1 0 B", "complete 5"}},
+       {"phase 1/2 A", "coming a1 1/5", "exercise a1 4 A > a2", "coming a2 2/5",
+        "exercise a2 3 A > a1", "coming a1 3/5", "exercise a1 2 A > a2", "coming a2 4/5",
+        "exercise a2 1 A > b1", "phase 2/2 B", "coming b1 5/5", "exercise b1 0 B > -",
+        "complete 5"}},
       {"a block without repetitions still counts",
        {{"A", {"a1"}}, {"B", {"b1"}, 0}, {"C", {"c1"}}},
-       {"phase 1/3 A", "coming a1 1/2", "exercise a1 1 A", "phase 3/3 C", "coming c1 2/2",
-        "exercise c1 0 C", "complete 2"}},
+       {"phase 1/3 A", "coming a1 1/2", "exercise a1 1 A > c1", "phase 3/3 C", "coming c1 2/2",
+        "exercise c1 0 C > -", "complete 2"}},
       {"a first block without exercises starts the session",
        {{"A", {"a1"}, 0}, {"B", {"b1", "b2"}}},
-       {"phase 1/2 A", "coming b1 1/2", "exercise b1 1 A", "coming b2 2/2", "exercise b2 0 B",
+       {"phase 1/2 A", "coming b1 1/2", "exercise b1 1 A > b2", "coming b2 2/2",
+        "exercise b2 0 B > -",
         "complete 2"}},
       {"adjacent blocks of one name flow on as the first",
        {{"A", {"a1"}}, {"A", {"x1"}}, {"B", {"b1"}}},
-       {"phase 1/3 A", "coming a1 1/3", "exercise a1 2 A", "coming x1 2/3", "exercise x1 1 A",
-        "phase 3/3 B", "coming b1 3/3", "exercise b1 0 B", "complete 3"}},
+       {"phase 1/3 A", "coming a1 1/3", "exercise a1 2 A > x1", "coming x1 2/3",
+        "exercise x1 1 A > b1", "phase 3/3 B", "coming b1 3/3", "exercise b1 0 B > -",
+        "complete 3"}},
       {"X, Y, X reports the first X again",
        {{"X", {"x1"}}, {"Y", {"y1"}}, {"X", {"z1"}}},
-       {"phase 1/3 X", "coming x1 1/3", "exercise x1 2 X", "phase 2/3 Y", "coming y1 2/3",
-        "exercise y1 1 Y", "phase 1/3 X", "coming z1 3/3", "exercise z1 0 X", "complete 3"}},
+       {"phase 1/3 X", "coming x1 1/3", "exercise x1 2 X > y1", "phase 2/3 Y", "coming y1 2/3",
+        "exercise y1 1 Y > z1", "phase 1/3 X", "coming z1 3/3", "exercise z1 0 X > -",
+        "complete 3"}},
       {"one exercise",
        {{"A", {"a1"}}},
-       {"phase 1/1 A", "coming a1 1/1", "exercise a1 0 A", "complete 1"}},
+       {"phase 1/1 A", "coming a1 1/1", "exercise a1 0 A > -", "complete 1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,16 +125,16 @@ TEST(WorkoutSession, GoingBackCrossesBlocksStraightToTheExercise) {
   c->setNextExercise();
   EXPECT_EQ(run.now(), "phase 2/2 B");
   c->setPreviousExercise();
-  EXPECT_EQ(run.now(), "exercise a2 1 A");
+  EXPECT_EQ(run.now(), "exercise a2 1 A > b1");
   c->setPreviousExercise();
-  EXPECT_EQ(run.now(), "exercise a1 2 A");
+  EXPECT_EQ(run.now(), "exercise a1 2 A > a2");
   c->setNextExercise();
   c->setNextExercise();
   c->setNextExercise();
   EXPECT_EQ(run.now(), "phase 2/2 B") << "no move past the last exercise";
   c->showExercise();
   c->setNextExercise();
-  EXPECT_EQ(run.now(), "exercise b1 0 B");
+  EXPECT_EQ(run.now(), "exercise b1 0 B > -");
   // The show operations only redraw the current position.
   c->showPhase();
   c->showPhase();

@@ -1,7 +1,8 @@
 // One prescribed exercise playing: its name, the count-down, the looping video and the controls
 // or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
-// otherwise it previews the next exercise of the list, if the list has one. Previous, double
-// tapped, opens the previous exercise of the list in place of this one.
+// otherwise it previews the next exercise of the list, if the list has one, whose clips are
+// fetched ahead while this one plays. Previous, double tapped, opens the previous exercise of the
+// list in place of this one.
 // Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
 // (see .qmllint.ini).
 import QtQuick
@@ -112,6 +113,8 @@ KestScaffold {
         formTipAudio: content.prescribedExercise.exercise_audio_cue
         formTips: content.prescribedExercise.exercise_cues.map(cue => cue.label)
         hasPrevious: content.hasPrevious
+        upcomingClips: content.customAction ? []
+            : Kest.invoke("prescriptions.next", [content.prescribedExercise.id, content.index]).upcomingClips
         onEnded: content.endAction()
         onPreviousRequested: Kest.navigator.replaceTop("prescription", {
             index: content.previous.previousIndex,

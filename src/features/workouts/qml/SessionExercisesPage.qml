@@ -31,7 +31,8 @@ Item {
                 movesToGo: state.movesToGo,
                 currentNumberExercise: state.currentNumberExercise,
                 totalNumberExercises: state.totalExercises,
-                currentBlocName: state.currentBlocName
+                currentBlocName: state.currentBlocName,
+                upcomingClips: state.upcomingClips
             }]
         default:
             return ["WorkoutSessionCompleteScreen.qml", {

@@ -16,6 +16,8 @@ Rectangle {
     property int currentNumberExercise: 1
     property int totalNumberExercises: 1
     property string currentBlocName
+    // The next exercise's clips, fetched ahead while this one plays.
+    property var upcomingClips: []
 
     color: "white"
 
@@ -43,6 +45,7 @@ Rectangle {
             currentNumberExercise: screen.currentNumberExercise // qmllint disable unqualified
             totalNumberExercises: screen.totalNumberExercises // qmllint disable unqualified
             currentBlocName: screen.currentBlocName // qmllint disable unqualified
+            upcomingClips: screen.upcomingClips // qmllint disable unqualified
             file: cachedVideo.value // qmllint disable unqualified
         }
     }

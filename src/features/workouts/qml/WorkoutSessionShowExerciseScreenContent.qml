@@ -18,6 +18,7 @@ KestScaffold {
     property int currentNumberExercise: 1
     property int totalNumberExercises: 1
     property string currentBlocName
+    property var upcomingClips: []
     // The clip's cached copy, "" when there is none yet.
     property string file
 
@@ -86,6 +87,7 @@ KestScaffold {
         formTipAudio: screen.workoutExercise.exercise_data.exercise_audio_cue_url
         formTips: screen.formTips
         hasPrevious: screen.currentNumberExercise > 1
+        upcomingClips: screen.upcomingClips
         onEnded: Kest.invoke(screen.movesToGo > 0 ? "workoutSession.setNextExercise"
                                                   : "workoutSession.showSuccess")
         onPreviousRequested: Kest.invoke("workoutSession.setPreviousExercise")
