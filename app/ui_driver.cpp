@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QTest>
@@ -91,26 +92,55 @@ bool UiDriver::tapText(const QString& text) {
     return (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) &&
            !isShadowCopy(item) && displayedText(item) == text;
   });
-  for (const auto& s : shownTexts()) {
-    if (s.text != text) continue;
-    tapAt(s.rect.intersected(windowRect()).center());
-    return true;
-  }
-  return false;
+  return tapWhenStill([&]() -> const QQuickItem* {
+    for (const auto& s : shownTexts())
+      if (s.text == text) return s.item;
+    return nullptr;
+  });
 }
 
 bool UiDriver::tapObject(const QString& name) {
   if (!waitForPagesAtRest(kTapWaitMs)) return false;
   scrollIntoWindow([&](const QQuickItem* item) { return item->objectName() == name; });
-  QRectF target;
-  collect(window_.contentItem(), [&](QQuickItem* item) {
-    if (!target.isEmpty() || item->objectName() != name) return;
-    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (isShown(item, rect, windowRect())) target = rect;
+  return tapWhenStill([&]() -> const QQuickItem* {
+    const QQuickItem* target = nullptr;
+    collect(window_.contentItem(), [&](QQuickItem* item) {
+      if (target || item->objectName() != name) return;
+      const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      if (isShown(item, rect, windowRect())) target = item;
+    });
+    return target;
   });
-  if (target.isEmpty()) return false;
-  tapAt(target.intersected(windowRect()).center());
-  return true;
+}
+
+QRectF UiDriver::reachableRect(const QQuickItem& item) const {
+  const auto sceneRect = [](const QQuickItem& i) {
+    return i.mapRectToScene(QRectF(0, 0, i.width(), i.height()));
+  };
+  QRectF rect = sceneRect(item).intersected(windowRect());
+  for (const QQuickItem* around = item.parentItem(); around; around = around->parentItem())
+    if (around->clip()) rect = rect.intersected(sceneRect(*around));
+  return rect;
+}
+
+bool UiDriver::tapWhenStill(const std::function<const QQuickItem*()>& find) {
+  if (!find()) return false;
+  QDeadlineTimer deadline(kTapWaitMs);
+  QElapsedTimer still;
+  QRectF last;
+  while (!deadline.hasExpired()) {
+    const QQuickItem* target = find();
+    const QRectF rect = target ? reachableRect(*target) : QRectF();
+    if (rect != last || !still.isValid()) {
+      last = rect;
+      still.start();
+    } else if (!rect.isEmpty() && still.elapsed() >= kStillMs) {
+      tapAt(rect.center());
+      return true;
+    }
+    QTest::qWait(10);
+  }
+  return false;
 }
 
 // A control partly out of the window is tapped in the middle of the part that shows.

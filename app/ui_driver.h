@@ -24,13 +24,17 @@ class UiDriver {
   [[nodiscard]] std::vector<QString> visibleTexts() const;
   // Taps the first shown text (in reading order) that reads exactly `text`, once the pages are at
   // rest (waitForPagesAtRest, at most kTapWaitMs), as a person taps what has settled; a text
-  // laid out beyond the window is scrolled into it first, as a person scrolls to it. False
-  // when there is no such text then, or the pages did not come to rest.
+  // laid out beyond the window is scrolled into it first, as a person scrolls to it. The tap
+  // goes to the middle of the part of it that shows (not cut off by a clipping item around it)
+  // once that part has held still for kStillMs: a tile opening around it, or a list settling,
+  // moves or uncovers it for a while. False when there is no such text then, or the pages did
+  // not come to rest, or it did not hold still within kTapWaitMs.
   bool tapText(const QString& text);
   // Taps the shown item whose objectName is `name`, once the pages are at rest, scrolling it into
   // the window first when it lies beyond; as tapText.
   bool tapObject(const QString& name);
   static constexpr int kTapWaitMs = 10000;
+  static constexpr int kStillMs = 100;
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
   // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is
@@ -54,6 +58,12 @@ class UiDriver {
   // the window, when it does not already.
   void scrollIntoWindow(const std::function<bool(const QQuickItem*)>& matches);
   void tapAt(QPointF point);
+  // The part of `item` a tap reaches: its rectangle cut by the window and by every clipping item
+  // around it.
+  [[nodiscard]] QRectF reachableRect(const QQuickItem& item) const;
+  // Taps what `find` finds once its reachable part holds still (see tapText); false at once when
+  // it finds nothing at first.
+  bool tapWhenStill(const std::function<const QQuickItem*()>& find);
 
   QQuickWindow& window_;
 };

@@ -9,7 +9,11 @@ namespace kest::theme {
 namespace {
 
 void appendSidePair(std::vector<StyledPiece>& pieces, std::string_view sideWord) {
-  pieces.push_back({" " + std::string(sideWord), PieceStyle::Side});
+  // Appended rather than `" " + ...`: GCC 12 warns falsely (-Wrestrict) on that form when
+  // optimising.
+  std::string side = " ";
+  side += sideWord;
+  pieces.push_back({std::move(side), PieceStyle::Side});
   pieces.push_back({" Side", PieceStyle::Main});
 }
 

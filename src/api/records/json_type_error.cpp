@@ -28,7 +28,12 @@ JsonTypeError JsonTypeError::underKey(std::string_view key) const {
 }
 
 JsonTypeError JsonTypeError::underIndex(std::size_t index) const {
-  return JsonTypeError(join("[" + std::to_string(index) + "]", path_), problem_);
+  // Appended rather than `"[" + ...`: GCC 12 warns falsely (-Wrestrict) on that form when
+  // optimising.
+  std::string step = "[";
+  step += std::to_string(index);
+  step += ']';
+  return JsonTypeError(join(std::move(step), path_), problem_);
 }
 
 }  // namespace kest::api
