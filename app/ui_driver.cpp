@@ -174,6 +174,7 @@ void UiDriver::scrollIntoWindow(const std::function<bool(const QQuickItem*)>& ma
 }
 
 void UiDriver::tapAt(QPointF point) {
+  lastTapAt_ = std::chrono::steady_clock::now();
   QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,9 @@ class UiDriver {
   // is not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
+  // When the last tap was given (tapText and tapObject wait first, so a caller that needs the
+  // moment of the tap itself reads it here).
+  [[nodiscard]] std::chrono::steady_clock::time_point lastTapAt() const { return lastTapAt_; }
 
   struct Shown {
     QQuickItem* item;
@@ -66,6 +70,7 @@ class UiDriver {
   bool tapWhenStill(const std::function<const QQuickItem*()>& find);
 
   QQuickWindow& window_;
+  std::chrono::steady_clock::time_point lastTapAt_;
 };
 
 }  // namespace kest::demo

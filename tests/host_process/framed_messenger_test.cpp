@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "channel/byte_literals.h"
 #include "channel/deferred_reply.h"
 #include "channel/method_codec.h"
 #include "channel/not_implemented.h"

@@ -178,11 +178,11 @@ TEST_F(PrescriptionSounds, TimingCuesSwitchedOffMidExerciseSoundNoMore) {
   play(kDistinct);
   if (HasFatalFailure()) return;
   recordFor(nameClip().envelope.seconds() + 1);
-  const double opened = recorder_.secondsNow();
   tapObject("soundButton");
+  const double opened = recorder_.secondsAt(driver().lastTapAt());
   tapText("Timing Cues");
-  const double confirmed = recorder_.secondsNow();
   tapText("CONFIRM");
+  const double confirmed = recorder_.secondsAt(driver().lastTapAt());
   // Played on with a playlist rebuilt from the settings: name and form tip again, then only the
   // count running to its end.
   ASSERT_TRUE(waitUntil([&] { return reports_.count(0) > 0; }, 30000));
