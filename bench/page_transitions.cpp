@@ -2,16 +2,19 @@
 // synthesized press and release on the control that leads there, QTest::mouseClick) to the first
 // swapped frame that draws the pushed page (the first frame of the page stack's push
 // transition), and to the first that draws it complete (the module makes a page's items between
-// frames while it slides in), repeated; against the baseline of a QQuickView whose StackView pushes a plain
-// Rectangle page, by its URL, when a button is tapped the same way. Each route is opened from the
-// page that leads to it, in the demo host against the demo backend; between repetitions the page
-// stack goes back to that page and comes to rest.
+// frames while it slides in), repeated; against the baseline of a QQuickView whose StackView pushes
+// a plain Rectangle page, by its URL, when a button is tapped the same way. Each route is opened
+// from the page that leads to it, in the demo host against the demo backend; between repetitions
+// the page stack goes back to that page and comes to rest.
 //
-//   page_transitions --backend http://127.0.0.1:PORT [--repeats 10]
+//   page_transitions --backend http://127.0.0.1:PORT [--repeats 10] [--route NAME]
+//
+// --route measures that route alone (with the baseline), for profiling one page.
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -30,6 +33,9 @@ namespace {
 constexpr int kFrameTimeoutMs = 10'000;
 constexpr int kReadyTimeoutMs = 15'000;
 constexpr double kTargetMs = 33;
+// The page drawn complete: the median tap of every route, and the worst tap of all.
+constexpr double kCompleteTargetMs = 50;
+constexpr double kCompleteWorstTargetMs = 100;
 
 struct Transition {
   const char* route;
@@ -46,28 +52,86 @@ const std::string kWorkoutCategories =
     R"("workout_categories": [{"name": "Morning Routines", "tags": ["morning"]}])";
 
 const std::vector<Transition> kTransitions = {
-    {"assessments", "dashboard", "movement-health-dashboard", "", "Assessments", {},
-     {"Assessments", ""}, "Quick Checks"},
-    {"prescriptions", "dashboard", "movement-health-dashboard", "", "Prescriptions", {},
-     {"Prescriptions", ""}, "Cat-Cow"},
-    {"workout", "dashboard", "movement-health-dashboard", "", "Session Builder", {},
-     {"Session Builder", ""}, "BUILD SESSION"},
-    {"minis", "dashboard", "movement-health-dashboard", kWorkoutCategories, "Your Sessions", {},
-     {"Your Sessions", ""}, "Morning Mobility Flow"},
-    {"health-score", "dashboard", "movement-health-dashboard", "", "kest Health Score", {},
-     {"kest Health Score", ""}, ""},
-    {"assessment", "assessments", "assessments", "", "Quick Checks", {}, {"Toe Touch", ""},
+    {"assessments",
+     "dashboard",
+     "movement-health-dashboard",
+     "",
+     "Assessments",
+     {},
+     {"Assessments", ""},
+     "Quick Checks"},
+    {"prescriptions",
+     "dashboard",
+     "movement-health-dashboard",
+     "",
+     "Prescriptions",
+     {},
+     {"Prescriptions", ""},
+     "Cat-Cow"},
+    {"workout",
+     "dashboard",
+     "movement-health-dashboard",
+     "",
+     "Session Builder",
+     {},
+     {"Session Builder", ""},
+     "BUILD SESSION"},
+    {"minis",
+     "dashboard",
+     "movement-health-dashboard",
+     kWorkoutCategories,
+     "Your Sessions",
+     {},
+     {"Your Sessions", ""},
+     "Morning Mobility Flow"},
+    {"health-score",
+     "dashboard",
+     "movement-health-dashboard",
+     "",
+     "kest Health Score",
+     {},
+     {"kest Health Score", ""},
      ""},
-    {"assessment-series", "assessments", "assessments", "", "Quick Checks", {},
-     {"Lower Body Mobility", ""}, ""},
-    {"prescription", "prescriptions", "prescriptions", "", "Cat-Cow", {},
-     {"", "prescribedExercise201"}, ""},
-    {"relief-flow", "relief", "relief", R"("reliefId": 1)", "GET STARTED", {},
-     {"GET STARTED", ""}, ""},
-    {"buildr-session-loading", "minis", "minis", kWorkoutCategories, "Morning Mobility Flow", {},
-     {"", "workout-401"}, "Get Started"},
-    {"workout-session-screen", "buildr-session-overview", "minis", kWorkoutCategories,
-     "Morning Mobility Flow", {{{"", "workout-401"}, "Get Started"}}, {"", "getStartedButton"},
+    {"assessment", "assessments", "assessments", "", "Quick Checks", {}, {"Toe Touch", ""}, ""},
+    {"assessment-series",
+     "assessments",
+     "assessments",
+     "",
+     "Quick Checks",
+     {},
+     {"Lower Body Mobility", ""},
+     ""},
+    {"prescription",
+     "prescriptions",
+     "prescriptions",
+     "",
+     "Cat-Cow",
+     {},
+     {"", "prescribedExercise201"},
+     ""},
+    {"relief-flow",
+     "relief",
+     "relief",
+     R"("reliefId": 1)",
+     "GET STARTED",
+     {},
+     {"GET STARTED", ""},
+     ""},
+    {"buildr-session-loading",
+     "minis",
+     "minis",
+     kWorkoutCategories,
+     "Morning Mobility Flow",
+     {},
+     {"", "workout-401"},
+     "Get Started"},
+    {"workout-session-screen",
+     "buildr-session-overview",
+     "minis",
+     kWorkoutCategories,
+     "Morning Mobility Flow",
+     {{{"", "workout-401"}, "Get Started"}},
+     {"", "getStartedButton"},
      ""},
 };
 
@@ -85,7 +149,7 @@ struct TapTimes {
 // Taps, then waits for the first swapped frame drawing a new page above the current depth and
 // the first drawing that page complete. Both -1 when no such frames came.
 TapTimes tapToPageFrames(QQuickWindow& window, QQuickItem& stack,
-                         const std::function<bool()>& tap) {
+                         const kest::demo::UiDriver& driver, const std::function<bool()>& tap) {
   QQuickItem* before = currentPage(stack);
   const int depthBefore = stack.property("depth").toInt();
   const auto pushed = [&stack, before, depthBefore] {
@@ -100,8 +164,12 @@ TapTimes tapToPageFrames(QQuickWindow& window, QQuickItem& stack,
                    [&frames](double ms) { frames.pageFrame = ms; });
   QObject::connect(&probe, &kest::bench::FrameProbe::dataFrame, &probe,
                    [&frames](double ms) { frames.completeFrame = ms; });
-  const double tapAt = kest::bench::msSinceLaunch();
   if (!tap()) return {};
+  // The driver waits for the target to hold still before it taps; the clock starts at the tap.
+  const double tapAt =
+      kest::bench::msSinceLaunch() - std::chrono::duration<double, std::milli>(
+                                         std::chrono::steady_clock::now() - driver.lastTapAt())
+                                         .count();
   if (!kest::bench::waitUntil([&frames] { return frames.completeFrame >= 0; }, kFrameTimeoutMs))
     return {};
   return {frames.pageFrame - tapAt, frames.completeFrame - tapAt};
@@ -132,7 +200,7 @@ Samples baselineSamples(int repeats) {
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(view);
     const TapTimes times =
-        tapToPageFrames(view, *stack, [&driver] { return driver.tapObject("pushButton"); });
+        tapToPageFrames(view, *stack, driver, [&driver] { return driver.tapObject("pushButton"); });
     if (times.pageFrame < 0) break;
     samples.add(times);
     kest::bench::waitForRest(view);
@@ -151,8 +219,8 @@ Samples moduleSamples(const Transition& t, const QString& backend, int repeats) 
     std::printf("error %s: %s\n", t.route, what);
     return Samples{};
   };
-  if (!host.configure(kest::bench::moduleConfiguration(backend, t.startingPage,
-                                                       t.extraConfiguration)))
+  if (!host.configure(
+          kest::bench::moduleConfiguration(backend, t.startingPage, t.extraConfiguration)))
     return fail(hostOutput.str().c_str());
   QQuickWindow& window = host.view().window();
   host.view().show();
@@ -160,12 +228,12 @@ Samples moduleSamples(const Transition& t, const QString& backend, int repeats) 
   QQuickItem* stack = kest::demo::findNamed(window.contentItem(), "pageStack");
   if (!QTest::qWaitForWindowExposed(&window) || !stack) return fail("no window");
   if (!driver.waitForText(t.originReadyText, kReadyTimeoutMs)) return fail("origin not ready");
-  if (!kest::bench::followLeadIn(driver, t.leadIn, kReadyTimeoutMs))
-    return fail("lead-in failed");
+  if (!kest::bench::followLeadIn(driver, t.leadIn, kReadyTimeoutMs)) return fail("lead-in failed");
   const QString origin = host.view().navigator().currentRoute();
   for (int i = 0; i < repeats; ++i) {
     kest::bench::waitForRest(window);
-    const TapTimes times = tapToPageFrames(window, *stack, [&] { return t.tap.on(driver); });
+    const TapTimes times =
+        tapToPageFrames(window, *stack, driver, [&] { return t.tap.on(driver); });
     if (times.pageFrame < 0)
       return fail(("no frame after tapping " + t.tap.name()).toUtf8().constData());
     samples.add(times);
@@ -186,8 +254,9 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   const QString backend = kest::bench::optionValue(args, "--backend");
   const int repeats = kest::bench::countOption(args, "--repeats", 10, 1);
+  const QString only = kest::bench::optionValue(args, "--route");
   if (backend.isEmpty()) {
-    std::fprintf(stderr, "usage: page_transitions --backend URL [--repeats N]\n");
+    std::fprintf(stderr, "usage: page_transitions --backend URL [--repeats N] [--route NAME]\n");
     return 2;
   }
 
@@ -198,9 +267,11 @@ int main(int argc, char** argv) {
   }
   const double baseMedian = kest::bench::median(baseline.pageFrame);
   std::printf(
-      "\nPage transitions: ms from a synthesized tap to the first swapped frame drawing the pushed\n"
+      "\nPage transitions: ms from a synthesized tap to the first swapped frame drawing the "
+      "pushed\n"
       "page, and to the first drawing it complete; %d taps per route; ratio = median / the\n"
-      "baseline's median.\n\n", repeats);
+      "baseline's median.\n\n",
+      repeats);
   std::printf(
       "| route | from | tap | page frame median | worst | ratio | complete median | worst |\n"
       "|---|---|---|---|---|---|---|---|\n");
@@ -216,12 +287,16 @@ int main(int argc, char** argv) {
   };
   row("plain page (baseline)", "StackView start page", "pushButton", baseline);
 
-  int within = 0, measured = 0;
+  int within = 0, measured = 0, completeWithin = 0, chosen = 0;
   const char* slowest = "";
   double slowestMedian = 0;
   const char* slowestComplete = "";
   double slowestCompleteMedian = 0;
+  const char* worstComplete = "";
+  double worstCompleteMs = 0;
   for (const Transition& t : kTransitions) {
+    if (!only.isEmpty() && only != QLatin1String(t.route)) continue;
+    ++chosen;
     const Samples samples = moduleSamples(t, backend, repeats);
     if (samples.empty()) continue;
     const double median = row(t.route, t.from, t.tap.name(), samples);
@@ -232,19 +307,31 @@ int main(int argc, char** argv) {
       slowest = t.route;
     }
     const double completeMedian = kest::bench::median(samples.completeFrame);
+    if (completeMedian <= kCompleteTargetMs) ++completeWithin;
     if (completeMedian > slowestCompleteMedian) {
       slowestCompleteMedian = completeMedian;
       slowestComplete = t.route;
     }
+    const double completeWorst = kest::bench::worst(samples.completeFrame);
+    if (completeWorst > worstCompleteMs) {
+      worstCompleteMs = completeWorst;
+      worstComplete = t.route;
+    }
   }
   std::printf(
-      "summary|page transitions, tap to page frame (median per route)|%d of %zu routes within "
+      "summary|page transitions, tap to page frame (median per route)|%d of %d routes within "
       "%.0f ms; slowest %s %.1f ms (baseline %.1f ms)|<= %.0f ms|%s\n",
-      within, kTransitions.size(), kTargetMs, slowest, slowestMedian, baseMedian, kTargetMs,
-      within == static_cast<int>(kTransitions.size()) ? "met" : "MISSED");
+      within, chosen, kTargetMs, slowest, slowestMedian, baseMedian, kTargetMs,
+      within == chosen ? "met" : "MISSED");
   std::printf(
-      "summary|page transitions, tap to the page drawn complete (median per route)|slowest %s "
-      "%.1f ms|none|reported\n",
-      slowestComplete, slowestCompleteMedian);
-  return measured == static_cast<int>(kTransitions.size()) ? 0 : 1;
+      "summary|page transitions, tap to the page drawn complete (median per route)|%d of %d "
+      "routes within %.0f ms; slowest %s %.1f ms|<= %.0f ms|%s\n",
+      completeWithin, chosen, kCompleteTargetMs, slowestComplete, slowestCompleteMedian,
+      kCompleteTargetMs, completeWithin == chosen ? "met" : "MISSED");
+  std::printf(
+      "summary|page transitions, tap to the page drawn complete (worst tap)|%s %.1f ms|<= %.0f "
+      "ms|%s\n",
+      worstComplete, worstCompleteMs, kCompleteWorstTargetMs,
+      worstCompleteMs <= kCompleteWorstTargetMs ? "met" : "MISSED");
+  return measured == chosen && chosen > 0 ? 0 : 1;
 }
