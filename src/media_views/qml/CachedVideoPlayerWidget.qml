@@ -2,7 +2,6 @@
 // aspect ratio in a box `height` high. A progress indicator shows until it plays, and the
 // empty-video picture when it cannot.
 import QtQuick
-import QtMultimedia
 import Kest.Components
 import Kest.Media
 
@@ -23,10 +22,9 @@ Item {
         output: output
     }
 
-    VideoOutput {
+    VideoView {
         id: output
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectFit
         visible: shared.initialized
     }
 

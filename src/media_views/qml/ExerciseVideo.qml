@@ -2,7 +2,6 @@
 // progress indicator (`showProgress`) or an empty box.
 import QtQuick
 import Kest.Components
-import QtMultimedia
 import Kest.Media
 
 Item {
@@ -20,10 +19,9 @@ Item {
 
     onSessionChanged: if (session) session.output = output
 
-    VideoOutput {
+    VideoView {
         id: output
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectFit
         visible: area.ready
         Component.onCompleted: if (area.session) area.session.output = output
     }

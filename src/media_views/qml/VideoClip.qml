@@ -1,7 +1,6 @@
 // A screen's own player of one clip, drawn at the clip's aspect ratio inside the space given.
 // The source (`url`, or the cached `file` when there is one) is read once, when created.
 import QtQuick
-import QtMultimedia
 import Kest.Media
 
 Item {
@@ -18,10 +17,9 @@ Item {
 
     function seekToSecond(seconds) { video.seekToSecond(seconds) }
 
-    VideoOutput {
+    VideoView {
         id: output
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectFit
     }
 
     OwnedVideo {

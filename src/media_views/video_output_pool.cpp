@@ -1,0 +1,58 @@
+#include "media_views/video_output_pool.h"
+
+#include <QQmlEngine>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace kest::media_views {
+
+VideoOutputPool& VideoOutputPool::of(QQuickWindow& window) {
+  auto* pool = window.findChild<VideoOutputPool*>(QString(), Qt::FindDirectChildrenOnly);
+  return pool ? *pool : *new VideoOutputPool(window);
+}
+
+VideoOutputPool::VideoOutputPool(QQuickWindow& window) : QObject(&window), window_(window) {}
+
+QQuickItem* VideoOutputPool::take(QQuickItem& view, QQmlEngine& engine) {
+  QQuickItem* output = nullptr;
+  while (!output && !kept_.empty()) {
+    output = kept_.back();
+    kept_.pop_back();
+  }
+  if (!output) {
+    if (!component_) {
+      // Owned by the engine: a component must not outlive the engine it was made in.
+      component_ = new QQmlComponent(&engine, &engine);
+      component_->setData(
+          "import QtMultimedia\nVideoOutput { fillMode: VideoOutput.PreserveAspectFit }", QUrl());
+    }
+    output = qobject_cast<QQuickItem*>(component_->create());
+    if (!output) {
+      qWarning("a video output cannot be made: %s", qPrintable(component_->errorString()));
+      return nullptr;
+    }
+  }
+  output->setParent(&view);
+  output->setParentItem(&view);
+  return output;
+}
+
+void VideoOutputPool::giveBack(QQuickItem* output) {
+  if (!output) return;
+  if (output->window() != &window_ || kept_.size() >= kKept) {
+    output->setParentItem(nullptr);
+    output->deleteLater();
+    return;
+  }
+  if (!parking_) {
+    parking_ = new QQuickItem(window_.contentItem());
+    parking_->setVisible(false);
+  }
+  if (auto* sink = output->property("videoSink").value<QVideoSink*>())
+    sink->setVideoFrame(QVideoFrame());
+  output->setParent(parking_);
+  output->setParentItem(parking_);
+  kept_.emplace_back(output);
+}
+
+}  // namespace kest::media_views

@@ -1,0 +1,40 @@
+// The VideoOutputs of one window that no view holds: kept in the window, hidden, so that a view
+// taking one does not make the media back end set up its graphics again (see VideoView).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <vector>
+
+namespace kest::media_views {
+
+class VideoOutputPool : public QObject {
+  Q_OBJECT
+
+ public:
+  // How many unused outputs a window keeps; more are destroyed when given back.
+  static constexpr std::size_t kKept = 2;
+
+  // The window's pool, made on first use; it goes with the window.
+  static VideoOutputPool& of(QQuickWindow& window);
+
+  // An output for `view` (made in `engine` when none is kept), a visual and owned child of it.
+  [[nodiscard]] QQuickItem* take(QQuickItem& view, QQmlEngine& engine);
+  // Takes back an output still in this window, emptied; one no longer in it is destroyed.
+  void giveBack(QQuickItem* output);
+
+  [[nodiscard]] std::size_t kept() const { return kept_.size(); }
+
+ private:
+  explicit VideoOutputPool(QQuickWindow& window);
+
+  QQuickWindow& window_;
+  QPointer<QQuickItem> parking_;
+  QPointer<QQmlComponent> component_;
+  std::vector<QPointer<QQuickItem>> kept_;
+};
+
+}  // namespace kest::media_views
