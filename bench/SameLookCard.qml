@@ -130,7 +130,7 @@ Item {
                     anchors.centerIn: parent
                     width: 17
                     height: 17
-                    sourceSize: Qt.size(17, 17)
+                    sourceSize: Qt.size(17, 17) // qmllint disable type
                     fillMode: Image.PreserveAspectFit
                     source: "same_look/icon_check_white.svg"
                 }

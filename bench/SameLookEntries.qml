@@ -1,5 +1,7 @@
 // The same-look list itself: the title with its soft shadow and the counter as its header, then
 // one entry per row, the first row of a category under the category's heading.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 
 ListView {
@@ -33,15 +35,15 @@ ListView {
     model: entries
 
     header: Item {
-        width: list.width
-        height: titles.height + list.spacing
+        width: list.width // qmllint disable unqualified
+        height: titles.height + list.spacing // qmllint disable unqualified
 
         Column {
             id: titles
 
             x: 24
             width: parent.width - 48
-            spacing: list.spacing
+            spacing: list.spacing // qmllint disable unqualified
 
             Text {
                 id: title
@@ -93,7 +95,7 @@ ListView {
                 font.weight: 500
                 font.pixelSize: 14
                 color: "#4F4F4F"
-                text: list.completed + "/" + list.total + " complete"
+                text: list.completed + "/" + list.total + " complete" // qmllint disable unqualified
             }
         }
     }
@@ -106,8 +108,8 @@ ListView {
         required property var modelData
 
         x: 24
-        width: list.width - 48
-        spacing: list.spacing
+        width: list.width - 48 // qmllint disable unqualified
+        spacing: list.spacing // qmllint disable unqualified
 
         Text {
             objectName: "categoryHeading"
@@ -118,7 +120,7 @@ ListView {
             font.weight: 700
             font.pixelSize: 16
             color: "#3E66B9"
-            text: list.titleCase(entry.modelData.heading)
+            text: list.titleCase(entry.modelData.heading) // qmllint disable unqualified
         }
 
         SameLookCard {

@@ -3,6 +3,8 @@
 // cards with their drop shadows, rounded pictures and completion marks, in the packaged font),
 // drawn by plain Qt Quick items from the backend's answers, parsed here. Nothing of the module
 // runs: no page stack, no state, no media cache (each picture is fetched from its URL).
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 
 Rectangle {
@@ -88,9 +90,9 @@ Rectangle {
         height: parent.height - y
         active: page.replies.length === 3
         sourceComponent: SameLookEntries {
-            entries: page.entries
-            completed: page.rows.filter(row => row.complete).length
-            total: page.rows.length
+            entries: page.entries // qmllint disable unqualified
+            completed: page.rows.filter(row => row.complete).length // qmllint disable unqualified
+            total: page.rows.length // qmllint disable unqualified
         }
     }
 
@@ -116,7 +118,7 @@ Rectangle {
             Image {
                 anchors.fill: parent
                 anchors.margins: 8
-                sourceSize: Qt.size(width, height)
+                sourceSize: Qt.size(width, height) // qmllint disable type
                 fillMode: Image.PreserveAspectFit
                 source: "same_look/icon_arrow_back.svg"
             }
