@@ -182,8 +182,10 @@ int main(int argc, char** argv) {
             figure("%.0f ms", frame) + " = " + figure("%.2fx", frame / baseFrame) + " minimal",
             "<= 2x minimal", frame <= 2 * baseFrame);
     const std::string shown = figure("%.1f ms", moduleShowing) + " = ";
+    const double framesBefore = most(module.runs, "frames-before-data");
     const std::string firstFrame =
-        most(module.runs, "frames-before-data") == 0 ? ", in the first frame after the answer" : "";
+        framesBefore == 0 ? ", in the first frame after the answer"
+                          : figure(", %.0f frames before it at most", framesBefore);
     summary("data on screen after the last answer, " + state + ", vs the same look",
             shown + figure("%.2fx", moduleShowing / lookShowing) + " the same look's " +
                 figure("%.1f ms", lookShowing) + firstFrame,
