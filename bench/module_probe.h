@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "demo_host.h"
+#include "quick_items.h"
 #include "ui_driver.h"
 
 namespace kest::bench {
-
-// A text of the assessment list that only shows once its data has arrived.
-inline const QString kListLoadedText = QStringLiteral("Quick Checks");
 
 // The demo user against `backend`, starting on `startingPage`; `extra` is more members of the
 // configuration object (`"key": value, ...`), or empty.

@@ -4,9 +4,10 @@
 // last backend answer before that frame and how many frames were made after it without the list,
 // then one backend round trip (median of a few GETs on the
 // module's own network manager) and its memory once settled, and exits through the module's exit
-// routine. Run by startup_bench.
+// routine. Run by startup_bench. With --grab FILE it writes the window to FILE before it exits,
+// once the pictures had time to arrive.
 //
-//   module_startup --backend http://127.0.0.1:PORT
+//   module_startup --backend http://127.0.0.1:PORT [--grab FILE]
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkReply>
@@ -51,8 +52,9 @@ int main(int argc, char** argv) {
   kest::bench::markMainEntered();
   QGuiApplication app(argc, argv);
   const QString backend = kest::bench::optionValue(app.arguments(), "--backend");
+  const QString grabPath = kest::bench::optionValue(app.arguments(), "--grab");
   if (backend.isEmpty()) {
-    std::fprintf(stderr, "usage: module_startup --backend URL\n");
+    std::fprintf(stderr, "usage: module_startup --backend URL [--grab FILE]\n");
     return 2;
   }
 
@@ -81,8 +83,12 @@ int main(int argc, char** argv) {
     QTimer::singleShot(kest::bench::kSettleMs, &app, [&] {
       kest::bench::reportMemory();
       kest::bench::report("round-trip", roundTripMs(network, backend));
-      host.exit();
-      app.quit();
+      const auto leave = [&] {
+        host.exit();
+        app.quit();
+      };
+      if (grabPath.isEmpty()) leave();
+      else kest::bench::grabLater(host.view().window(), grabPath, leave);
     });
   });
   QTimer::singleShot(kTimeoutMs, &app, [&app] {

@@ -1,8 +1,9 @@
-// Start-up and memory of the module against the smallest Qt Quick window, both launched fresh
-// many times in turn: the time from launch to their first frame, for the module also to the first
-// frame showing the loaded assessment list, and their resident memory once settled. Each figure
-// is the median of the launches; the module's are also given as ratios of the baseline's in the
-// same run.
+// Start-up and memory of the module against the smallest Qt Quick window, and its data on screen
+// against two baselines, all launched fresh many times in turn: the time from launch to their
+// first frame, to the first frame showing the loaded assessment list (the minimal window: a plain
+// list of the names; the same look: the module's list drawn by one plain QML page) and from the
+// last answer to it, and their resident memory once settled. Each figure is the median of the
+// launches; the module's are also given as ratios of the baselines' in the same run.
 //
 // Three cache states: cold (a fresh, empty XDG_CACHE_HOME each launch: no QML disk cache, no
 // graphics shader cache; the pages compiled ahead of time into the program still count), warm
@@ -119,11 +120,12 @@ int main(int argc, char** argv) {
   }
   const QStringList arguments{"--backend", backend};
 
-  // Minimal and module alternate within each round, so both meet the same machine load.
+  // The three programs alternate within each round, so all meet the same machine load.
   std::vector<Variant> variants;
-  variants.reserve(6);
+  variants.reserve(9);
   for (Cache cache : {Cache::Cold, Cache::Warm, Cache::Disabled}) {
     variants.push_back({"minimal window", KEST_MINIMAL_WINDOW, cache, {}, {}});
+    variants.push_back({"same look", KEST_SAME_LOOK_LIST, cache, {}, {}});
     variants.push_back({"module", KEST_MODULE_STARTUP, cache, {}, {}});
   }
   for (Variant& v : variants)
@@ -142,63 +144,76 @@ int main(int argc, char** argv) {
   std::printf(
       "\nStart-up: medians of %d launches, ms from launch. main: launch to main(); page frame: first\n"
       "frame of the start page (the module: the assessment list, still loading); data frame: first\n"
-      "frame showing the loaded list (the minimal window: its plain list of the assessment names,\n"
-      "fetched once it has settled); last answer: the backend's last answer before it; ratio of\n"
-      "frame-answer: against the minimal window's; frames before: the most frames any launch made\n"
-      "after the last answer that did not show the data yet; round trip: one GET of the list on the\n"
-      "module's connection, after start-up.\n\n",
+      "frame showing the loaded list (the minimal window: its plain list of the assessment names;\n"
+      "the same look: the module's list drawn by one plain QML page; both fetch once settled);\n"
+      "last answer: the backend's last answer before it; frame-answer: the data frame after the\n"
+      "last answer, against the minimal window's (vs plain) and the same look's (vs look); frames\n"
+      "before: the most frames any launch made after the last answer that did not show the data\n"
+      "yet; round trip: one GET of the list on the module's connection, after start-up.\n\n",
       runs);
-  std::printf("%-15s %-13s %7s %11s %8s %11s %12s %14s %8s %14s %11s\n", "program", "caches",
-              "main", "page frame", "ratio", "data frame", "last answer", "frame-answer", "ratio",
-              "frames before", "round trip");
-  for (std::size_t i = 0; i < variants.size(); i += 2) {
+  std::printf("%-15s %-13s %7s %11s %8s %11s %12s %14s %9s %8s %14s %11s\n", "program", "caches",
+              "main", "page frame", "ratio", "data frame", "last answer", "frame-answer",
+              "vs plain", "vs look", "frames before", "round trip");
+  for (std::size_t i = 0; i < variants.size(); i += 3) {
     const Variant& minimal = variants[i];
-    const Variant& module = variants[i + 1];
+    const Variant& sameLook = variants[i + 1];
+    const Variant& module = variants[i + 2];
     const double baseFrame = median(minimal.runs, "page-frame");
-    const double baseData = median(minimal.runs, "data-frame");
-    const double baseAnswer = median(minimal.runs, "last-answer");
-    const double baseShowing = baseData - baseAnswer;
-    std::printf("%-15s %-13s %7.1f %11.1f %8s %11.1f %12.1f %14.1f %8s %14.0f %11s\n",
-                minimal.name, cacheName(minimal.cache), median(minimal.runs, "main"), baseFrame,
-                "1.00", baseData, baseAnswer, baseShowing, "1.00",
-                most(minimal.runs, "frames-before-data"), "");
+    const auto showing = [](const Variant& v) {
+      return median(v.runs, "data-frame") - median(v.runs, "last-answer");
+    };
+    const double plainShowing = showing(minimal);
+    const double lookShowing = showing(sameLook);
+    for (const Variant* v : {&minimal, &sameLook, &module}) {
+      const double frame = median(v->runs, "page-frame");
+      const std::string roundTrip =
+          v == &module ? figure("%.2f", median(module.runs, "round-trip")) : "";
+      std::printf("%-15s %-13s %7.1f %11.1f %8.2f %11.1f %12.1f %14.1f %9.2f %8s %14.0f %11s\n",
+                  v->name, cacheName(v->cache), median(v->runs, "main"), frame, frame / baseFrame,
+                  median(v->runs, "data-frame"), median(v->runs, "last-answer"), showing(*v),
+                  showing(*v) / plainShowing,
+                  v == &minimal ? "" : figure("%.2f", showing(*v) / lookShowing).c_str(),
+                  most(v->runs, "frames-before-data"), roundTrip.c_str());
+    }
     const double frame = median(module.runs, "page-frame");
-    const double data = median(module.runs, "data-frame");
-    const double answer = median(module.runs, "last-answer");
-    const double roundTrip = median(module.runs, "round-trip");
-    const double showing = data - answer;
-    const double framesBefore = most(module.runs, "frames-before-data");
-    std::printf("%-15s %-13s %7.1f %11.1f %8.2f %11.1f %12.1f %14.1f %8.2f %14.0f %11.2f\n",
-                module.name, cacheName(module.cache), median(module.runs, "main"), frame,
-                frame / baseFrame, data, answer, showing, showing / baseShowing, framesBefore,
-                roundTrip);
+    const double moduleShowing = showing(module);
     const std::string state = cacheName(module.cache);
     summary("start-up first frame, " + state,
             figure("%.0f ms", frame) + " = " + figure("%.2fx", frame / baseFrame) + " minimal",
             "<= 2x minimal", frame <= 2 * baseFrame);
-    summary("start-up data on screen after last answer, " + state,
-            figure("%.1f ms", showing) + " = " + figure("%.2fx", showing / baseShowing) +
-                " a plain list's " + figure("%.1f ms", baseShowing) + ", " +
-                figure("%.0f", framesBefore) + " frames before it at most (round trip " +
-                figure("%.2f ms)", roundTrip),
-            "<= 1 round trip", showing <= roundTrip);
+    const std::string shown = figure("%.1f ms", moduleShowing) + " = ";
+    const double framesBefore = most(module.runs, "frames-before-data");
+    const std::string firstFrame =
+        framesBefore == 0 ? ", in the first frame after the answer"
+                          : figure(", %.0f frames before it at most", framesBefore);
+    summary("data on screen after the last answer, " + state + ", vs the same look",
+            shown + figure("%.2fx", moduleShowing / lookShowing) + " the same look's " +
+                figure("%.1f ms", lookShowing) + firstFrame,
+            "<= 1.2x same look", moduleShowing <= 1.2 * lookShowing);
+    summary("data on screen after the last answer, " + state + ", vs a plain list",
+            shown + figure("%.2fx", moduleShowing / plainShowing) + " a plain list's " +
+                figure("%.1f ms", plainShowing) + " (the same look: " +
+                figure("%.2fx)", lookShowing / plainShowing),
+            "<= 2x plain list", moduleShowing <= 2 * plainShowing);
   }
 
-  const Variant& minimal = variants[2];  // warm
-  const Variant& module = variants[3];
+  // Warm: the memory of each program, the minimal window's the baseline.
+  const Variant& minimal = variants[3];
   const double baseResident = median(minimal.runs, "rss-kb") / 1024;
-  const double resident = median(module.runs, "rss-kb") / 1024;
-  const double peak = median(module.runs, "peak-kb") / 1024;
   std::printf(
-      "\nMemory, warm launches, medians (MB), %d ms after the first frame (minimal) or the loaded\n"
-      "list (module); peak: the most resident at any time until then.\n\n",
+      "\nMemory, warm launches, medians (MB), %d ms after the first frame (the baselines, before\n"
+      "their data) or the loaded list (module); peak: the most resident at any time until then.\n\n",
       kest::bench::kSettleMs);
   std::printf("%-15s %10s %10s %22s %18s\n", "program", "resident", "peak", "resident vs minimal",
               "peak vs minimal");
-  std::printf("%-15s %10.1f %10.1f %22s %18s\n", minimal.name, baseResident,
-              median(minimal.runs, "peak-kb") / 1024, "1.00", "");
-  std::printf("%-15s %10.1f %10.1f %22.2f %18.2f\n\n", module.name, resident, peak,
-              resident / baseResident, peak / baseResident);
+  for (std::size_t i = 3; i < 6; ++i) {
+    const double resident = median(variants[i].runs, "rss-kb") / 1024;
+    const double peak = median(variants[i].runs, "peak-kb") / 1024;
+    std::printf("%-15s %10.1f %10.1f %22.2f %18.2f\n", variants[i].name, resident, peak,
+                resident / baseResident, peak / baseResident);
+  }
+  std::printf("\n");
+  const double peak = median(variants[5].runs, "peak-kb") / 1024;
   summary("memory peak showing the list", figure("%.1f MB", peak) + " = " +
               figure("%.2fx", peak / baseResident) + " minimal's " +
               figure("%.1f MB", baseResident),

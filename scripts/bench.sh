@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
-# against the smallest Qt Quick window, page transitions against a plain StackView push,
+# against the smallest Qt Quick window and its data on screen also against the same look drawn
+# by a plain QML page (startup_bench builds and launches both baselines), where that data frame's
+# time goes in each of the three, page transitions against a plain StackView push,
 # scrolling long lists against a plain ListView (both also pinned to one core, module and
 # baseline alike), each page's cost at rest against an idle window or a plain video page, the
 # next exercise's first video frame when fetched ahead against the clip played before (the
@@ -68,6 +70,9 @@ run records build-bench/bench/record_reading_bench
 run media-cache build-bench/bench/media_cache_bench
 run startup xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/startup_bench \
   --backend "$base" --runs "$runs"
+run data-frame xvfb-run -a env QT_QPA_PLATFORM=xcb bench/data_frame_breakdown.py \
+  --backend "$base" build-bench/bench/minimal_window build-bench/bench/same_look_list \
+  build-bench/bench/module_startup
 run cycles xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/module_cycles \
   --backend "$base" --cycles "$cycles"
 run transitions xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/page_transitions \
