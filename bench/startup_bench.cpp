@@ -99,6 +99,10 @@ std::string figure(const char* format, double value) {
   return text;
 }
 
+// The module's first frame and its peak memory against the minimal window's.
+constexpr double kFrameTarget = 1.15;
+constexpr double kPeakTarget = 1.2;
+
 // "summary|measure|figure|target|verdict" lines, printed after the tables.
 std::vector<std::string> summaries;
 void summary(const std::string& measure, const std::string& value, const std::string& target,
@@ -180,7 +184,7 @@ int main(int argc, char** argv) {
     const std::string state = cacheName(module.cache);
     summary("start-up first frame, " + state,
             figure("%.0f ms", frame) + " = " + figure("%.2fx", frame / baseFrame) + " minimal",
-            "<= 2x minimal", frame <= 2 * baseFrame);
+            "<= 1.15x minimal", frame <= kFrameTarget * baseFrame);
     const std::string shown = figure("%.1f ms", moduleShowing) + " = ";
     const double framesBefore = most(module.runs, "frames-before-data");
     const std::string firstFrame =
@@ -217,7 +221,7 @@ int main(int argc, char** argv) {
   summary("memory peak showing the list", figure("%.1f MB", peak) + " = " +
               figure("%.2fx", peak / baseResident) + " minimal's " +
               figure("%.1f MB", baseResident),
-          "<= 1.5x minimal", peak <= 1.5 * baseResident);
+          "<= 1.2x minimal", peak <= kPeakTarget * baseResident);
   for (const std::string& line : summaries) std::printf("%s\n", line.c_str());
   return 0;
 }
