@@ -151,6 +151,11 @@ int main(int argc, char** argv) {
   const Clip halfWay = loadClip("half-way", halfWayCue());
   const Clip countdown = loadClip("count-down", countdownCue());
 
+  // The media back end starts with the first clip a process plays (about 0.8 s here). On an
+  // exercise screen the video has started it before any cue; here nothing has, so one clip is
+  // played first, unmeasured, for both sides alike.
+  (void)playPlainly(countdown);
+
   std::vector<double> module, plain;
   for (int run = 0; run < runs; ++run) {
     SinkRecorder recorder;
