@@ -1,7 +1,6 @@
 #include "media_views/video_output_pool.h"
 
 #include <QQmlEngine>
-#include <QVideoFrame>
 #include <QVideoSink>
 
 namespace kest::media_views {
@@ -39,20 +38,29 @@ QQuickItem* VideoOutputPool::take(QQuickItem& view, QQmlEngine& engine) {
 
 void VideoOutputPool::giveBack(QQuickItem* output) {
   if (!output) return;
-  if (output->window() != &window_ || kept_.size() >= kKept) {
+  QQuickWindow* window = output->window();
+  VideoOutputPool* pool = window ? &of(*window) : nullptr;
+  if (!pool || pool->kept_.size() >= kKept) {
     output->setParentItem(nullptr);
     output->deleteLater();
     return;
   }
+  pool->park(*output);
+}
+
+void VideoOutputPool::show(QQuickItem& output, const QVideoFrame& frame) {
+  if (auto* sink = output.property("videoSink").value<QVideoSink*>()) sink->setVideoFrame(frame);
+}
+
+void VideoOutputPool::park(QQuickItem& output) {
   if (!parking_) {
     parking_ = new QQuickItem(window_.contentItem());
     parking_->setVisible(false);
   }
-  if (auto* sink = output->property("videoSink").value<QVideoSink*>())
-    sink->setVideoFrame(QVideoFrame());
-  output->setParent(parking_);
-  output->setParentItem(parking_);
-  kept_.emplace_back(output);
+  show(output, QVideoFrame());
+  output.setParent(parking_);
+  output.setParentItem(parking_);
+  kept_.emplace_back(&output);
 }
 
 }  // namespace kest::media_views

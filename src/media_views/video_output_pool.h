@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVideoFrame>
 #include <vector>
 
 namespace kest::media_views {
@@ -23,13 +24,17 @@ class VideoOutputPool : public QObject {
 
   // An output for `view` (made in `engine` when none is kept), a visual and owned child of it.
   [[nodiscard]] QQuickItem* take(QQuickItem& view, QQmlEngine& engine);
-  // Takes back an output still in this window, emptied; one no longer in it is destroyed.
-  void giveBack(QQuickItem* output);
+  // Takes `output` back into the pool of the window it is in, emptied; destroyed when it is in
+  // no window (it left with its view) or that window keeps enough.
+  static void giveBack(QQuickItem* output);
+  // Shows `frame` in `output` (an empty frame empties it).
+  static void show(QQuickItem& output, const QVideoFrame& frame);
 
   [[nodiscard]] std::size_t kept() const { return kept_.size(); }
 
  private:
   explicit VideoOutputPool(QQuickWindow& window);
+  void park(QQuickItem& output);
 
   QQuickWindow& window_;
   QPointer<QQuickItem> parking_;

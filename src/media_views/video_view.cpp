@@ -1,7 +1,6 @@
 #include "media_views/video_view.h"
 
 #include <QQmlEngine>
-#include <QVideoFrame>
 
 #include "media_views/video_output_pool.h"
 
@@ -9,9 +8,7 @@ namespace kest::media_views {
 
 VideoView::VideoView(QQuickItem* parent) : QQuickItem(parent) {
   connect(&frames_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-    if (!output_) return;
-    if (auto* sink = output_->property("videoSink").value<QVideoSink*>())
-      sink->setVideoFrame(frame);
+    if (output_) VideoOutputPool::show(*output_, frame);
   });
 }
 
@@ -45,22 +42,13 @@ void VideoView::takeOutputWhenShown() {
   if (!output_) return;
   output_->setPosition({0, 0});
   output_->setSize(size());
-  if (frames_.videoFrame().isValid())
-    if (auto* sink = output_->property("videoSink").value<QVideoSink*>())
-      sink->setVideoFrame(frames_.videoFrame());
+  if (frames_.videoFrame().isValid()) VideoOutputPool::show(*output_, frames_.videoFrame());
 }
 
 void VideoView::giveOutputBack() {
-  if (!output_) return;
   QQuickItem* output = output_;
   output_ = nullptr;
-  QQuickWindow* home = output->window();
-  if (home)
-    VideoOutputPool::of(*home).giveBack(output);
-  else {
-    output->setParentItem(nullptr);
-    output->deleteLater();
-  }
+  VideoOutputPool::giveBack(output);
 }
 
 }  // namespace kest::media_views
