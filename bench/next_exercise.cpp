@@ -7,9 +7,10 @@
 // player's previous/next do, exercise 201 (streamed, the first play), 201 again (from the
 // cache), then 202 (fetched ahead: measured), 201, and 202 again (played before: the
 // baseline). Both measured screens come after a screen that played from the cache, so neither
-// pays for the media back end's first file source.
+// pays for the media back end's first file source, and each is opened once the screen before has
+// left and released its state.
 //
-//   next_exercise --backend http://127.0.0.1:PORT [--rounds 5]
+//   next_exercise --backend http://127.0.0.1:PORT [--rounds 10]
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kTimeoutMs = 15'000;
 constexpr double kTargetRatio = 1.2;
+constexpr int kSettleMs = 200;
 
 struct Exercise {
   int id;
@@ -87,6 +89,7 @@ class Round {
   // previous and next do, and returns ms from the new screen's first frame to its first with a
   // video frame; -1 when that did not come.
   double show(const Exercise& exercise) {
+    settle();
     QQuickItem* before = currentPage(*stack_);
     const auto shown = [this, before] { return currentPage(*stack_) != before; };
     const auto playing = [this, shown] { return shown() && showsVideoFrame(currentPage(*stack_)); };
@@ -106,6 +109,16 @@ class Round {
   }
 
   [[nodiscard]] QQuickWindow& window() { return host_.view().window(); }
+
+  // Lets the screen that was replaced leave: its transition ends, it is destroyed, and the state
+  // only it watched is released, as when a user moves on after an exercise has played a while.
+  // Without this, exercise 202 opened again at once finds its earlier screen still leaving and
+  // holding its exercise and file, and skips their loading: a baseline no user meets.
+  void settle() {
+    (void)kest::bench::waitUntil([this] { return !stack_->property("busy").toBool(); }, kTimeoutMs);
+    QTest::qWait(kSettleMs);
+  }
+
   void exit() { host_.exit(); }
 
  private:
@@ -158,7 +171,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString backend = kest::bench::optionValue(args, "--backend");
-  const int rounds = kest::bench::countOption(args, "--rounds", 5, 1);
+  const int rounds = kest::bench::countOption(args, "--rounds", 10, 1);
   if (backend.isEmpty()) {
     std::fprintf(stderr, "usage: next_exercise --backend URL [--rounds N]\n");
     return 2;
