@@ -1,6 +1,10 @@
 // The bridge element through which a page watches a holder:
 //   Watch { id: assessments; holder: "assessments"; argument: 7 }
-// It subscribes while it exists, so a page's lifetime is its subscription.
+// It subscribes while it exists, so a page's lifetime is its subscription. It subscribes once it
+// is complete, which may be after a loader beside it has chosen from its empty state; where the
+// holder may be ready at once, the loader waits for `subscribed` in the same binding, rather than
+// make a placeholder that the same turn throws away:
+//   Loader { sourceComponent: !file.subscribed ? null : file.hasValue ? content : loading }
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +29,8 @@ class Watch : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
   Q_PROPERTY(QString trace READ trace NOTIFY changed)
+  // True from its subscription on: its state is then the holder's.
+  Q_PROPERTY(bool subscribed READ subscribed NOTIFY changed)
 
  public:
   explicit Watch(QObject* parent = nullptr) : QObject(parent) {}
@@ -40,6 +46,7 @@ class Watch : public QObject, public QQmlParserStatus {
   [[nodiscard]] QString error() const { return state_.error; }
   [[nodiscard]] bool hasError() const { return !state_.error.isEmpty(); }
   [[nodiscard]] QString trace() const { return state_.trace; }
+  [[nodiscard]] bool subscribed() const { return complete_; }
 
   void classBegin() override {}
   void componentComplete() override;

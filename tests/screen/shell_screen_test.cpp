@@ -120,5 +120,18 @@ TEST_F(ScreenTest, ATapDuringAReplaceLandsOnThePageOnceItRests) {
   EXPECT_EQ(routes(), (QStringList{"directory", "movement-health-dashboard", "minis"}));
 }
 
+// A watch subscribes once it is complete, after a loader beside it has chosen from its empty
+// state; a loader that waits for `subscribed` makes the ready value's item and no placeholder.
+TEST_F(ScreenTest, ALoaderWaitingForItsWatchMakesNoPlaceholderForAReadyState) {
+  configure(config(R"("startingPage": "directory")"));
+  addRoute("watch-gate", "qrc:/screen/fixtures/WatchGateFixture.qml");
+  push("watch-gate");
+  QQuickItem* fixture = item("watchGateFixture");
+  ASSERT_NE(fixture, nullptr);
+  fixture->setProperty("showScreen", true);
+  EXPECT_NE(findNamed(fixture, "valueItem"), nullptr);
+  EXPECT_EQ(fixture->property("placeholdersMade").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace kest::test

@@ -21,7 +21,9 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: video.hasError ? failure
+        // A stored copy is known at once: no placeholder for it (the page made one already).
+        sourceComponent: !video.subscribed ? null
+                       : video.hasError ? failure
                        : video.loading || !video.hasValue || !screen.prescribedExercise ? loading
                        : content
     }
