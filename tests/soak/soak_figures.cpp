@@ -19,6 +19,9 @@ namespace {
 // Every object of the window: its QObject children and, for items, the items shown in them
 // (a page's root item is the child item of the stack, not its QObject child).
 void collect(QObject& object, QSet<QObject*>& seen) {
+  // The window's parked video outputs are a cache kept on purpose (at most two, see the video
+  // view tests); how many a round leaves there depends on how many views overlapped.
+  if (object.objectName() == QLatin1String("videoOutputParking")) return;
   if (seen.contains(&object)) return;
   seen.insert(&object);
   for (QObject* child : object.children()) collect(*child, seen);
