@@ -214,10 +214,10 @@ TEST_F(PrescriptionSounds, TheHostsPauseStopsTheSoundAtOnceWhileTheCountRunsOn) 
   EXPECT_TRUE(lastSound(recording, paused - 0.3, paused)) << "the form tip was speaking";
   const auto after = lastSound(recording, paused + 0.2, halfWay);
   EXPECT_FALSE(after) << "sound at " << after.value_or(0) << " s, the pause came at " << paused;
-  // The tip is cut where the pause came (the judge allows 100 ms for a tail, so 100 ms here
-  // makes the 200 ms), and nothing else sounds.
+  // The tip is cut where the pause came, and nothing else sounds. Compared with the clip up to
+  // the pause only; it may sound on for 100 ms (with the judge's 100 ms tail, the 200 ms above).
   const Hearing hearing =
-      hear(recording, {{&nameClip(), startAt()}, {&tipClip(), std::nullopt, paused + 0.1}});
+      hear(recording, {{&nameClip(), startAt()}, {&tipClip(), std::nullopt, paused, 0.1}});
   EXPECT_TRUE(hearing.ok()) << hearing.describe();
 }
 

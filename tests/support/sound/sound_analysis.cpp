@@ -148,7 +148,7 @@ Hearing hear(const Envelope& recording, const std::vector<Expected>& expected, d
       continue;
     }
     double end = start + clip.seconds();
-    if (cue.cutAt) end = std::min(end, *cue.cutAt);
+    if (cue.cutAt) end = std::min(end, *cue.cutAt + cue.stopsWithin);
     hearing.heard.push_back({cue.clip->name, start, end, best});
     previousEnd = end;
   }

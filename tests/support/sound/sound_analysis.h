@@ -50,7 +50,11 @@ struct Expected {
   // Where it should start on the recording's clock, in seconds; none: as the previous clip ends.
   std::optional<double> at = std::nullopt;
   // Where it should be cut off (a later cue, a pause); the next clip's start cuts it anyway.
+  // Only the stretch before it is compared with the clip.
   std::optional<double> cutAt = std::nullopt;
+  // How long after `cutAt` it may still sound (the stop travelling to the sink) without being
+  // taken for another sound; every clip is allowed a 100 ms tail besides.
+  double stopsWithin = 0;
 };
 
 struct Heard {
