@@ -55,7 +55,7 @@ void VideoOutputPool::show(QQuickItem& output, const QVideoFrame& frame) {
 void VideoOutputPool::park(QQuickItem& output) {
   if (!parking_) {
     parking_ = new QQuickItem(window_.contentItem());
-    parking_->setObjectName(QStringLiteral("videoOutputParking"));
+    parking_->setObjectName(QLatin1String(kParkingName));
     parking_->setVisible(false);
   }
   show(output, QVideoFrame());

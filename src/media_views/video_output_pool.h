@@ -18,6 +18,8 @@ class VideoOutputPool : public QObject {
  public:
   // How many unused outputs a window keeps; more are destroyed when given back.
   static constexpr std::size_t kKept = 2;
+  // The object name of the hidden item that the kept outputs wait in.
+  static constexpr char kParkingName[] = "videoOutputParking";
 
   // The window's pool, made on first use; it goes with the window.
   static VideoOutputPool& of(QQuickWindow& window);

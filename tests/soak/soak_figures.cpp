@@ -11,6 +11,7 @@
 #include "media/countdown_timer.h"
 #include "media/media_clip_output.h"
 #include "media/media_video_player.h"
+#include "media_views/video_output_pool.h"
 #include "state/container.h"
 
 namespace kest::test {
@@ -21,7 +22,7 @@ namespace {
 void collect(QObject& object, QSet<QObject*>& seen) {
   // The window's parked video outputs are a cache kept on purpose (at most two, see the video
   // view tests); how many a round leaves there depends on how many views overlapped.
-  if (object.objectName() == QLatin1String("videoOutputParking")) return;
+  if (object.objectName() == QLatin1String(media_views::VideoOutputPool::kParkingName)) return;
   if (seen.contains(&object)) return;
   seen.insert(&object);
   for (QObject* child : object.children()) collect(*child, seen);
