@@ -194,7 +194,7 @@ TEST_F(WorkoutsScreen, TheRunnerGoesFromPhaseToSummaryAndCountsOneCompletion) {
   EXPECT_NE(hostOutput().find(R"("workoutsCompleted":1)"), std::string::npos) << hostOutput();
 }
 
-TEST_F(WorkoutsScreen, FormTipsPauseAndHideTheCountDownAndLeavingCountsNoCompletion) {
+TEST_F(WorkoutsScreen, FormTipsAndSoundSettingsPauseTheCountDownAndLeavingCountsNoCompletion) {
   open("workout");
   ASSERT_TRUE(waitForText("Session Builder"));
   settle();
@@ -222,6 +222,17 @@ TEST_F(WorkoutsScreen, FormTipsPauseAndHideTheCountDownAndLeavingCountsNoComplet
   EXPECT_EQ(item("timerFigure")->property("text").toString(), before) << "paused";
   EXPECT_EQ(item("timerFigure")->parentItem()->height(), 0) << "hidden";
   tapObject("cueButton");
+
+  // The sound settings pause the count as well; confirming them plays on.
+  tapObject("soundButton");
+  ASSERT_TRUE(waitForText("Audio Settings"));
+  const QString atSettings = item("timerFigure")->property("text").toString();
+  QTest::qWait(1500);
+  EXPECT_EQ(item("timerFigure")->property("text").toString(), atSettings) << "paused";
+  tapText("Confirm");
+  EXPECT_TRUE(waitUntil(
+      [&] { return item("timerFigure")->property("text").toString() != atSettings; }, 3000))
+      << "plays on";
 
   tapObject("exerciseBackButton");
   EXPECT_TRUE(shows("Leave without finishing?"));

@@ -58,12 +58,12 @@ KestScaffold {
                 anchors.right: parent.right
                 asset: "icon_info.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: infoSheet.open() // qmllint disable unqualified
+                onTapped: infoSheet.dialog().open() // qmllint disable unqualified
             }
         }
     }
 
-    onStatusChanged: if (status === "success") completeDialog.open()
+    onStatusChanged: if (status === "success") completeDialog.dialog().open()
 
     Watch { id: inputWatch; holder: "assessmentInput"; argument: content.assessment }
 
@@ -76,7 +76,7 @@ KestScaffold {
             infoDelay.start()
         }
     }
-    Timer { id: infoDelay; interval: 700; onTriggered: infoSheet.open() }
+    Timer { id: infoDelay; interval: 700; onTriggered: infoSheet.dialog().open() }
 
     AssessmentInputContent {
         anchors.fill: parent
@@ -96,6 +96,6 @@ KestScaffold {
         onActionPressed: content.confirm()
     }
 
-    AssessmenInfoDialog { id: infoSheet; assessment: content.assessment }
-    AssessmentCompleteDialog { id: completeDialog; assessment: content.assessment }
+    DialogLoader { id: infoSheet; sourceComponent: AssessmenInfoDialog { assessment: content.assessment } } // qmllint disable unqualified
+    DialogLoader { id: completeDialog; sourceComponent: AssessmentCompleteDialog { assessment: content.assessment } } // qmllint disable unqualified
 }

@@ -15,7 +15,7 @@ Item {
     readonly property var series: seriesWatch.hasValue ? seriesWatch.value : null
     readonly property string status: series ? series.status : "initial"
 
-    onStatusChanged: if (status === "success") completeDialog.open()
+    onStatusChanged: if (status === "success") completeDialog.dialog().open()
 
     Watch { id: seriesWatch; holder: "assessmentSeries"; argument: page.serieId }
 
@@ -64,7 +64,7 @@ Item {
                         asset: "icon_close.svg"
                         foregroundColor: Kest.look.colors.iconsColor
                         hideShadow: Kest.look.colors.hideDropShadow
-                        onTapped: leaveDialog.show() // qmllint disable unqualified
+                        onTapped: leaveDialog.dialog().show() // qmllint disable unqualified
                     }
                 }
             }
@@ -84,6 +84,6 @@ Item {
         }
     }
 
-    LeaveSeriesDialog { id: leaveDialog }
-    AssessmentSeriesCompleteDialog { id: completeDialog; assessmentInfo: page.series ? page.series.assessmentInfo : null }
+    DialogLoader { id: leaveDialog; sourceComponent: LeaveSeriesDialog {} }
+    DialogLoader { id: completeDialog; sourceComponent: AssessmentSeriesCompleteDialog { assessmentInfo: page.series ? page.series.assessmentInfo : null } } // qmllint disable unqualified
 }

@@ -88,22 +88,22 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: soundSettings.openSettings() // qmllint disable unqualified
+                onTapped: soundSettings.dialog().openSettings() // qmllint disable unqualified
             }
             RoundedButton {
                 objectName: "formTipsButton"
                 // `player` is the C++ exercise player, whose library gives QML tooling no type information:
                 // the linter sees a plain QObject.
-                Accessible.name: session.player && session.player.showCues ? "Timer" : "Form tips" // qmllint disable type unqualified
-                asset: session.player && session.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type unqualified
+                Accessible.name: exerciseSession.player && exerciseSession.player.showCues ? "Timer" : "Form tips" // qmllint disable type unqualified
+                asset: exerciseSession.player && exerciseSession.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type unqualified
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: session.player.toggleFormTips() // qmllint disable type unqualified
+                onTapped: exerciseSession.player.toggleFormTips() // qmllint disable type unqualified
             }
         }
     }
 
     ExerciseSession {
-        id: session
+        id: exerciseSession
 
         kind: "prescription"
         videoUrl: content.prescribedExercise.exercise_video
@@ -122,7 +122,7 @@ KestScaffold {
         })
     }
 
-    ExerciseSoundSettings { id: soundSettings; session: session }
+    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
 
     Component { id: previewDialog; PrescriptionPreviewDialog {} }
 
@@ -140,20 +140,20 @@ KestScaffold {
             Item { width: 1; height: 104 }
             ExerciseTimerFigure {
                 width: parent.width
-                session: session
+                session: exerciseSession
                 color: Kest.look.colors.prescriptions
             }
             ExerciseVideo {
                 width: parent.width
                 height: 375
-                session: session
+                session: exerciseSession
                 showProgress: true
             }
             Item { width: 1; height: 16 }
             ExerciseControls {
                 x: 24
                 width: parent.width - 48
-                session: session
+                session: exerciseSession
                 tipsColor: Kest.look.colors.prescriptions
             }
         }

@@ -135,9 +135,10 @@ KestScaffold {
                             title: modelData.exercise_data.name
                             imageUrl: modelData.exercise_data.exercise_image_url
                             onPressed: {
-                                exerciseDialog.name = modelData.exercise_data.name // qmllint disable unqualified
-                                exerciseDialog.videoUrl = modelData.exercise_data.exercise_video_url
-                                exerciseDialog.show()
+                                const dialog = exerciseDialog.dialog() // qmllint disable unqualified
+                                dialog.name = modelData.exercise_data.name
+                                dialog.videoUrl = modelData.exercise_data.exercise_video_url
+                                dialog.show()
                             }
                         }
                     }
@@ -146,33 +147,39 @@ KestScaffold {
         }
     }
 
-    KestDialog {
-        id: exerciseDialog
+    DialogLoader { id: exerciseDialog; sourceComponent: exercisePreview }
 
-        property string name
-        property string videoUrl
+    Component {
+        id: exercisePreview
 
-        Column {
-            width: parent.width
-            spacing: 16
+        KestDialog {
+            id: exerciseBox
 
-            KestText {
+            property string name
+            property string videoUrl
+
+            Column {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                role: "title_large"
-                color: Kest.look.colors.kestNavy
-                text: exerciseDialog.name
-            }
+                spacing: 16
 
-            Item {
-                width: parent.width
-                height: 250
-                clip: true
+                KestText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "title_large"
+                    color: Kest.look.colors.kestNavy
+                    text: exerciseBox.name
+                }
 
-                Loader {
-                    anchors.fill: parent
-                    active: exerciseDialog.visible && exerciseDialog.videoUrl !== ""
-                    sourceComponent: CachedVideoPlayer { url: exerciseDialog.videoUrl } // qmllint disable unqualified
+                Item {
+                    width: parent.width
+                    height: 250
+                    clip: true
+
+                    Loader {
+                        anchors.fill: parent
+                        active: exerciseBox.visible && exerciseBox.videoUrl !== ""
+                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl } // qmllint disable unqualified
+                    }
                 }
             }
         }

@@ -22,7 +22,7 @@ KestScaffold {
     // The clip's cached copy, "" when there is none yet.
     property string file
 
-    readonly property var player: session.player
+    readonly property var player: exerciseSession.player
     readonly property bool tipsShown: player !== null && player.showCues
 
     backgroundColor: "white"
@@ -58,7 +58,7 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: soundSettings.openSettings() // qmllint disable unqualified
+                onTapped: soundSettings.dialog().openSettings() // qmllint disable unqualified
             }
 
             RoundedButton {
@@ -73,11 +73,11 @@ KestScaffold {
 
     function askToLeave() {
         player.stop()
-        leaveDialog.show()
+        leaveDialog.dialog().show()
     }
 
     ExerciseSession {
-        id: session
+        id: exerciseSession
 
         kind: "workout"
         videoUrl: screen.workoutExercise.exercise_data.exercise_video_url
@@ -121,7 +121,7 @@ KestScaffold {
         ExerciseTimerFigure {
             width: parent.width
             height: implicitHeight
-            session: session
+            session: exerciseSession
             color: "#FFDAAC57"
         }
 
@@ -134,7 +134,7 @@ KestScaffold {
 
             ExerciseVideo {
                 anchors.fill: parent
-                session: session
+                session: exerciseSession
                 showProgress: false
             }
         }
@@ -175,34 +175,36 @@ KestScaffold {
         ExerciseControls {
             width: parent.width
             height: implicitHeight
-            session: session
+            session: exerciseSession
             tipsColor: Kest.look.colors.session
         }
     }
 
-    ExerciseSoundSettings {
-        id: soundSettings
+    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
 
-        session: session
-    }
+    DialogLoader { id: leaveDialog; sourceComponent: leaveQuestion }
 
-    KestDialog {
-        id: leaveDialog
+    Component {
+        id: leaveQuestion
 
-        AlertDialogView {
-            width: parent.width
-            title: "Leave without finishing?"
-            content: "If you leave now, this session won't be saved."
-            confirmText: "Stay and Finish"
-            cancelText: "Leave Anyway"
-            colorActions: Kest.look.colors.session
-            onConfirmed: {
-                leaveDialog.close()
-                screen.player.play(false)
-            }
-            onCancelled: {
-                leaveDialog.close()
-                Kest.navigator.pop()
+        KestDialog {
+            id: leaveBox
+
+            AlertDialogView {
+                width: parent.width
+                title: "Leave without finishing?"
+                content: "If you leave now, this session won't be saved."
+                confirmText: "Stay and Finish"
+                cancelText: "Leave Anyway"
+                colorActions: Kest.look.colors.session
+                onConfirmed: {
+                    leaveBox.close()
+                    screen.player.play(false) // qmllint disable unqualified
+                }
+                onCancelled: {
+                    leaveBox.close()
+                    Kest.navigator.pop()
+                }
             }
         }
     }
