@@ -1,9 +1,10 @@
 // Page transitions: for every page a person opens with a tap, the time from the tap (a
 // synthesized press and release on the control that leads there, QTest::mouseClick) to the first
 // swapped frame that draws the pushed page (the first frame of the page stack's push
-// transition), and to the first that draws it complete (the module makes a page's items between
-// frames while it slides in), repeated; against the baseline of a QQuickView whose StackView pushes
-// a plain Rectangle page, by its URL, when a button is tapped the same way. Each route is opened
+// transition), and to the first that draws it complete (the same frame while the module makes a
+// page at once; later if a page's items were made between frames), repeated; against the
+// baseline of a QQuickView whose StackView pushes a plain Rectangle page, by its URL, when a
+// button is tapped the same way. Each route is opened
 // from the page that leads to it, in the demo host against the demo backend; between repetitions
 // the page stack goes back to that page and comes to rest.
 //
@@ -140,7 +141,7 @@ QQuickItem* currentPage(QQuickItem& stack) {
 }
 
 // Milliseconds from just before a tap to the first swapped frame drawing the pushed page, and to
-// the first one drawing it complete (the module makes a page's items while it slides in).
+// the first one drawing it complete (the stack's page on top no longer being made).
 struct TapTimes {
   double pageFrame = -1;
   double completeFrame = -1;

@@ -1,7 +1,9 @@
-// The application: one page stack that the module's navigator drives. A pushed page is made
-// between frames (the page below stays, and with it the state it watches). A page that replaces
-// another, or the start page, is made at once: the state the replaced page watched is released
-// after the turn it goes in, unless the new page already watches it.
+// The application: one page stack that the module's navigator drives. Every page is made at once,
+// in the turn it is asked for, so that its first frame draws it complete (made between frames
+// instead, the frames drawn in between delayed it by more than they gave the first one). A pushed
+// page keeps the page below, and with it the state it watches; a page that replaces another
+// releases the state the replaced page watched after the turn it goes in, unless the new page
+// already watches it.
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -18,24 +20,25 @@ Item {
         objectName: "pageStack"
         anchors.fill: parent
 
-        // True while the page on top is still being created.
+        // True while the page on top is still being created (never at a frame while every page
+        // is made at once; the test driver and the benchmarks wait on it all the same).
         readonly property bool pageLoading: (currentItem as Loader)?.status === Loader.Loading
     }
 
     Component { id: pageFrame; PageFrame {} }
 
-    function frame(route, args, asynchronous) {
-        return { page: Kest.routeUrl(route), initialProperties: args, asynchronous: asynchronous }
+    function frame(route, args) {
+        return { page: Kest.routeUrl(route), initialProperties: args }
     }
 
     Connections {
         target: Kest.navigator
-        function onPushed(route, args) { stack.push(pageFrame, app.frame(route, args, true)) }
-        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, app.frame(route, args, false)) }
+        function onPushed(route, args) { stack.push(pageFrame, app.frame(route, args)) }
+        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, app.frame(route, args)) }
         function onPopped(count) { stack.pop(stack.get(stack.depth - 1 - count)) }
         function onResetTo(route, args) {
             stack.clear()
-            stack.push(pageFrame, app.frame(route, args, false), StackView.Immediate)
+            stack.push(pageFrame, app.frame(route, args), StackView.Immediate)
         }
     }
 }

@@ -77,11 +77,11 @@ TEST_F(ScreenTest, NewStartPageReplacesTheWholeStack) {
   EXPECT_FALSE(shows("Test your moves"));
 }
 
-// A pushed page is made between frames: the page below stays and the tap is answered at once. A
-// page that replaces another, or a new start page, must be complete in the same turn, because
-// the state the page it replaces watched is released after that turn unless the new page
-// already watches it.
-TEST_F(ScreenTest, PushedPagesAreMadeBetweenFramesReplacingPagesAtOnce) {
+// Every page is made in the turn it is asked for, so that its first frame draws it complete: a
+// pushed page over the page below, which stays; a page that replaces another, or a new start
+// page, also because the state the page it replaces watched is released after that turn unless
+// the new page already watches it.
+TEST_F(ScreenTest, EveryPageIsMadeInTheTurnItIsAskedFor) {
   configure(config(R"("startingPage": "directory")"));
   settle();
   QQuickItem* stack = findNamed(host().view().window().contentItem(), "pageStack");
@@ -93,9 +93,9 @@ TEST_F(ScreenTest, PushedPagesAreMadeBetweenFramesReplacingPagesAtOnce) {
   };
 
   navigator().push("health-score");
-  EXPECT_FALSE(pageMade()) << "a pushed page is made in the turns after the push";
+  EXPECT_TRUE(pageMade()) << "a pushed page is made at once";
+  EXPECT_EQ(routes(), (QStringList{"directory", "health-score"}));
   settle();
-  EXPECT_TRUE(pageMade());
 
   navigator().replaceTop("assessments");
   EXPECT_TRUE(pageMade()) << "a replacing page is made at once";
