@@ -121,9 +121,11 @@ Cost measureBaseline(const QString& qml, const QString& source, int seconds) {
   view.setResizeMode(QQuickView::SizeRootObjectToView);
   view.resize(390, 844);
   view.setSource(QUrl(qml));
-  if (!source.isEmpty()) view.rootObject()->setProperty("source", QUrl::fromLocalFile(source));
   view.show();
   if (!QTest::qWaitForWindowExposed(&view)) return {};
+  // Played once the window shows, as the module's pages play: a player started before its
+  // output has a window may find its video sink not yet linked and stop at once.
+  if (!source.isEmpty()) view.rootObject()->setProperty("source", QUrl::fromLocalFile(source));
   if (!source.isEmpty() &&
       !kest::bench::waitUntil([&view] { return view.rootObject()->property("playing").toBool(); },
                               kReadyTimeoutMs))
