@@ -4,9 +4,9 @@
 // transition), and to the first that draws it complete (the same frame while the module makes a
 // page at once; later if a page's items were made between frames), repeated; against the
 // baseline of a QQuickView whose StackView pushes a plain Rectangle page, by its URL, when a
-// button is tapped the same way. Each route is opened
-// from the page that leads to it, in the demo host against the demo backend; between repetitions
-// the page stack goes back to that page and comes to rest.
+// button is tapped the same way. Each route is opened from the page that leads to it, in the demo
+// host against the demo backend; between repetitions the page stack goes back to that page and
+// comes to rest.
 //
 //   page_transitions --backend http://127.0.0.1:PORT [--repeats 10] [--route NAME]
 //
