@@ -3,6 +3,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "features/assessments/assessments_qml.h"
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
@@ -68,5 +72,16 @@ ModuleView::ModuleView(module::ModuleInstance& module)
 }
 
 ModuleView::~ModuleView() = default;
+
+bool ModuleView::renderAhead() {
+  if (view_.isSceneGraphInitialized() || view_.isVisible()) return false;
+  // Before the window's scene graph exists, a grab draws the scene into a texture of a graphics
+  // device of its own, offscreen, and lets that device go again.
+  const bool drawn = !view_.grabWindow().isNull();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  return drawn;
+}
 
 }  // namespace kest::shell

@@ -23,6 +23,11 @@ class ModuleView {
   ModuleView& operator=(const ModuleView&) = delete;
 
   void show() { view_.show(); }
+  // For a window made ahead: draws one frame of the pages as they are, offscreen, while the
+  // window is still hidden, so that what the first frame on screen needs from the graphics
+  // stack is ready (see docs/embedding.md, "made ahead"). Nothing shows. Does nothing once the
+  // window has been shown; false when no frame could be drawn.
+  bool renderAhead();
   [[nodiscard]] QQuickWindow& window() { return view_; }
   [[nodiscard]] QQmlEngine& engine() { return *view_.engine(); }
   [[nodiscard]] ui::ModuleContext& context() { return context_; }
