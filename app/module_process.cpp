@@ -63,7 +63,7 @@ void ModuleProcess::startHidden(std::function<void()> show) {
   renderAhead_.setSingleShot(true);
   renderAhead_.setInterval(kRenderAheadDelayMs);
   connect(&renderAhead_, &QTimer::timeout, this, [this] {
-    if (show_) view_->renderAhead();
+    if (show_) (void)view_->renderAhead();
   });
   // A new configuration changes the pages (and their data follows): draw them ahead once more.
   keysChanged_ = module_->container().listen(

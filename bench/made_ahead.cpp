@@ -110,7 +110,7 @@ int runModule(QGuiApplication& app, const QString& backend, bool renderAhead) {
   if (!waitForList(window)) return 1;
   if (renderAhead) {
     const double began = kest::bench::msSinceLaunch();
-    if (!host.view().renderAhead()) {
+    if (host.view().renderAhead().isNull()) {
       std::printf("error no frame could be rendered ahead\n");
       return 1;
     }

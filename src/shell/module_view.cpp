@@ -73,15 +73,16 @@ ModuleView::ModuleView(module::ModuleInstance& module)
 
 ModuleView::~ModuleView() = default;
 
-bool ModuleView::renderAhead() {
-  if (view_.isSceneGraphInitialized() || view_.isVisible()) return false;
+QImage ModuleView::renderAhead() {
+  if (view_.isSceneGraphInitialized() || view_.isVisible()) return {};
   // Before the window's scene graph exists, a grab draws the scene into a texture of a graphics
   // device of its own, offscreen, and lets that device go again.
-  const bool drawn = !view_.grabWindow().isNull();
+  QImage frame = view_.grabWindow();
 #ifdef __GLIBC__
+  // The device's memory goes back to the system rather than waiting in the heap while hidden.
   malloc_trim(0);
 #endif
-  return drawn;
+  return frame;
 }
 
 }  // namespace kest::shell
