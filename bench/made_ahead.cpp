@@ -15,7 +15,8 @@
 //                                       the process itself, then the show request written
 //
 // Reports (as "bench <key> <value>" lines) "show-frame" (ms from show(), or from writing the show
-// request, to the first swap), "rss-kb" (resident while hidden, just before it is shown), for the
+// request, to the first swap), "again-frame" (the same once the window was hidden and is shown
+// again with its scene graph kept), "rss-kb" (resident while hidden, just before it is shown), for the
 // module "render-ahead" (ms the frame drawn ahead took, in process only) and
 // "data-in-first-frame" (1 when the first frame on screen showed the loaded list, 0 when not).
 #include <unistd.h>
@@ -46,27 +47,40 @@ constexpr int kTimeoutMs = 30'000;
 // How long the window waits hidden once made, before it is shown.
 constexpr int kHiddenMs = 300;
 
-// Reports the memory, calls `show` and reports the first frame `window` swaps after it. The
-// condition `firstFrame` is asked at that frame's sync. Then quits, once the graphics stack had
-// time to write its shader caches (`leave` first).
-void showAndMeasure(QGuiApplication& app, QQuickWindow& window, const std::function<void()>& show,
-                    const std::function<void()>& firstFrame, std::function<void()> leave) {
-  kest::bench::reportMemory();
+// Calls `show` and reports as `key` the ms to the first frame `window` swaps after it, whose
+// sync asks `firstFrame`; `then` runs a while later.
+void measureShow(QGuiApplication& app, QQuickWindow& window, const char* key,
+                 const std::function<void()>& show, const std::function<void()>& firstFrame,
+                 std::function<void()> then) {
   auto* probe = new kest::bench::FrameProbe(window, [firstFrame] {
     if (firstFrame) firstFrame();
     return true;
   });
-  probe->setParent(&app);
+  probe->setParent(&app);  // the render thread may still call it: kept until the end
   const double shownAt = kest::bench::msSinceLaunch();
   QObject::connect(probe, &kest::bench::FrameProbe::pageFrame, &app,
-                   [&app, shownAt, leave = std::move(leave)](double ms) {
-                     kest::bench::report("show-frame", ms - shownAt);
-                     QTimer::singleShot(kest::bench::kSettleMs, &app, [&app, leave] {
-                       if (leave) leave();
-                       app.quit();
-                     });
+                   [&app, key, shownAt, then = std::move(then)](double ms) {
+                     kest::bench::report(key, ms - shownAt);
+                     QTimer::singleShot(kest::bench::kSettleMs, &app, then);
                    });
   show();
+}
+
+// Reports the memory, shows the window with `show` ("show-frame"), then hides it and shows it
+// once more ("again-frame": its scene graph kept), and quits, once the graphics stack had time
+// to write its shader caches (`leave` first).
+void showAndMeasure(QGuiApplication& app, QQuickWindow& window, const std::function<void()>& show,
+                    const std::function<void()>& firstFrame, std::function<void()> leave) {
+  kest::bench::reportMemory();
+  measureShow(app, window, "show-frame", show, firstFrame, [&app, &window, leave] {
+    window.hide();
+    QTimer::singleShot(kHiddenMs, &app, [&app, &window, leave] {
+      measureShow(app, window, "again-frame", [&window] { window.show(); }, {}, [&app, leave] {
+        if (leave) leave();
+        app.quit();
+      });
+    });
+  });
 }
 
 void reportDataShown(QQuickWindow& window) {

@@ -159,11 +159,12 @@ bool madeAhead(const QString& backend, int runs) {
   std::printf(
       "\nMade ahead: medians of %d launches. show: show() (for the module process: the show\n"
       "request written to it) to the first frame swapped; ratio: against the plain window's;\n"
-      "ahead: the frame rendered ahead while hidden; hidden: resident memory while hidden, just\n"
+      "again: show() to the first frame once hidden again and shown a second time (the window's\n"
+      "scene graph kept); ahead: the frame rendered ahead while hidden; hidden: resident memory while hidden, just\n"
       "before show(); data: launches whose first frame showed the loaded list.\n\n",
       runs);
-  std::printf("%-24s %-6s %9s %9s %9s %9s %9s %8s\n", "window", "caches", "show", "worst",
-              "ratio", "ahead", "hidden", "data");
+  std::printf("%-24s %-6s %9s %9s %9s %9s %9s %9s %8s\n", "window", "caches", "show", "worst",
+              "ratio", "again", "ahead", "hidden", "data");
   for (std::size_t i = 0; i < variants.size(); i += 4) {
     const double plain = median(variants[i].runs, "show-frame");
     for (std::size_t j = i; j < i + 4; ++j) {
@@ -173,9 +174,9 @@ bool madeAhead(const QString& backend, int runs) {
         const auto it = f.find("data-in-first-frame");
         return it != f.end() && it->second == 1;
       });
-      std::printf("%-24s %-6s %9.1f %9.1f %9.2f %9.1f %9.1f %5td/%zu\n", v.name,
+      std::printf("%-24s %-6s %9.1f %9.1f %9.2f %9.1f %9.1f %9.1f %5td/%zu\n", v.name,
                   cacheName(v.cache), show, most(v.runs, "show-frame"), show / plain,
-                  median(v.runs, "render-ahead"), median(v.runs, "rss-kb") / 1024, withData,
+                  median(v.runs, "again-frame"), median(v.runs, "render-ahead"), median(v.runs, "rss-kb") / 1024, withData,
                   v.runs.size());
       if (j == i) continue;
       if (v.arguments.contains("--no-render-ahead")) continue;  // the comparison only
