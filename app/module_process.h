@@ -35,9 +35,9 @@ class ModuleProcess : public QObject, public ScriptTarget {
 
   // Keeps the window hidden until the host's show request, which calls `show` (the window's own
   // show, full-screen or not); call before the event loop runs. While hidden, the module renders
-  // its frame ahead a while after each configuration it takes (kRenderAheadDelayMs), so that
-  // the graphics stack has compiled the shaders the first frame on screen draws with. A host that
-  // never shows it ends it as any.
+  // its frame ahead a while after each configuration that changes the module keys
+  // (kRenderAheadDelayMs), so that the graphics stack has compiled the shaders the first frame on
+  // screen draws with. A host that never shows it ends it as any.
   void startHidden(std::function<void()> show);
   static constexpr int kRenderAheadDelayMs = 1000;
 
