@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   const kest::demo::WindowOptions windowOptions;
   const QCommandLineOption fullScreenOption("fullscreen", "Open the window full-screen.");
+  const QCommandLineOption hiddenOption(
+      "hidden", "Start with the window hidden, made ahead; it shows on the host's show request.");
   const QCommandLineOption channelOption(
       "channel-name",
       QStringLiteral("The channel's name (default %1).")
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
       "script", "Run the demo host's script commands in FILE against the window (a test aid).",
       "FILE");
   windowOptions.addTo(parser);
-  parser.addOptions({fullScreenOption, channelOption, scriptOption});
+  parser.addOptions({fullScreenOption, hiddenOption, channelOption, scriptOption});
   // Help and version texts go to standard error: standard output is the channel's.
   if (!parser.parse(QCoreApplication::arguments())) {
     std::cerr << "kest-module: " << parser.errorText().toStdString() << std::endl;
@@ -77,11 +79,13 @@ int main(int argc, char** argv) {
   kest::demo::ModuleProcess process(channelName, STDIN_FILENO, STDOUT_FILENO, std::cerr,
                                     choice.textScale);
   process.view().window().resize(choice.size);
-  if (parser.isSet(fullScreenOption)) {
-    process.view().window().showFullScreen();
-  } else {
-    process.view().show();
-  }
+  QQuickWindow& shown = process.view().window();
+  const auto show = [&shown, fullScreen = parser.isSet(fullScreenOption)] {
+    if (fullScreen) shown.showFullScreen();
+    else shown.show();
+  };
+  if (parser.isSet(hiddenOption)) process.startHidden(show);
+  else show();
 
   if (script.is_open()) {
     // The script spins the event loop itself, so the channel is served while it runs.

@@ -5,6 +5,7 @@
 
 #include "calling_navigator.h"
 #include "module/method_channel_service.h"
+#include "module/module_keys_manager.h"
 
 namespace kest::demo {
 
@@ -12,7 +13,8 @@ ModuleProcess::ModuleProcess(std::string channelName, int inputFd, int outputFd,
                              std::ostream& diagnostics, double textScale)
     : outputFd_(outputFd), diagnostics_(diagnostics) {
   messenger_ = std::make_shared<host_process::FramedMessenger>(
-      [this](const channel::Bytes& frame) { write(frame); }, [this] { exit(); });
+      [this](const channel::Bytes& frame) { write(frame); }, [this] { exit(); },
+      [this] { showRequested(); });
   module::Platform platform{
       messenger_, std::make_shared<CallingNavigator>([this] { closeRequestedByModule(); }),
       std::move(channelName)};
@@ -54,6 +56,28 @@ bool ModuleProcess::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void ModuleProcess::startHidden(std::function<void()> show) {
+  show_ = std::move(show);
+  renderAhead_.setSingleShot(true);
+  renderAhead_.setInterval(kRenderAheadDelayMs);
+  connect(&renderAhead_, &QTimer::timeout, this, [this] {
+    if (show_) (void)view_->renderAhead();
+  });
+  // A new configuration changes the pages (and their data follows): draw them ahead once more.
+  keysChanged_ = module_->container().listen(
+      module::moduleKeysManagerProvider,
+      [this](const auto&, const module::ModuleKeys&) {
+        if (show_) renderAhead_.start();
+      });
+}
+
+void ModuleProcess::showRequested() {
+  if (exitStatus_ || !show_) return;  // shown already (or never hidden): nothing to do
+  renderAhead_.stop();
+  keysChanged_ = {};
+  std::exchange(show_, {})();
 }
 
 void ModuleProcess::write(const channel::Bytes& frame) {

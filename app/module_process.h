@@ -2,12 +2,14 @@
 // the process's standard input and output. Standard output carries frames only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include <QObject>
+#include <QTimer>
 
 #include "host_process/fd_stream.h"
 #include "host_process/framed_messenger.h"
@@ -31,6 +33,14 @@ class ModuleProcess : public QObject, public ScriptTarget {
                 double textScale = 1.0);
   ~ModuleProcess() override;
 
+  // Keeps the window hidden until the host's show request, which calls `show` (the window's own
+  // show, full-screen or not); call before the event loop runs. While hidden, the module renders
+  // its frame ahead a while after each configuration that changes the module keys
+  // (kRenderAheadDelayMs), so that the graphics stack has compiled the shaders the first frame on
+  // screen draws with. A host that never shows it ends it as any.
+  void startHidden(std::function<void()> show);
+  static constexpr int kRenderAheadDelayMs = 1000;
+
   // The process's exit status once it is over: the event loop has been told to end with it.
   [[nodiscard]] std::optional<int> exitStatus() const { return exitStatus_; }
 
@@ -50,11 +60,15 @@ class ModuleProcess : public QObject, public ScriptTarget {
   void receive(std::span<const std::uint8_t> bytes);
   void endOfInput();
   void closeRequestedByModule();
+  void showRequested();
   void finish(int status);
 
   int outputFd_;
   std::ostream& diagnostics_;
   std::optional<int> exitStatus_;
+  std::function<void()> show_;  // set while the window waits hidden for the host
+  QTimer renderAhead_;
+  state::Subscription keysChanged_;
   std::shared_ptr<host_process::FramedMessenger> messenger_;
   std::unique_ptr<module::ModuleInstance> module_;
   std::unique_ptr<shell::ModuleView> view_;

@@ -28,8 +28,8 @@ bool startPageShown(demo::DemoHost& host) {
          demo::topPageMade(*stack);
 }
 
-bool listLoadedShown(demo::DemoHost& host) {
-  const auto texts = demo::UiDriver(host.view().window()).visibleTexts();
+bool listLoadedShown(QQuickWindow& window) {
+  const auto texts = demo::UiDriver(window).visibleTexts();
   return std::find(texts.begin(), texts.end(), kListLoadedText) != texts.end();
 }
 

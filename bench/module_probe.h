@@ -21,7 +21,7 @@ namespace kest::bench {
 [[nodiscard]] std::string assessmentListConfiguration(const QString& backend);
 // The start page is on the stack, completely made, and in the page stack's view.
 [[nodiscard]] bool startPageShown(demo::DemoHost& host);
-[[nodiscard]] bool listLoadedShown(demo::DemoHost& host);
+[[nodiscard]] bool listLoadedShown(QQuickWindow& window);
 // Waits until the window's page stack (objectName "pageStack") is at rest, then lets the window
 // draw and animations started by the page end (the same pause for the baseline and the module).
 bool waitForRest(QQuickWindow& window);

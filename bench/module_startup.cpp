@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
   kest::bench::FrameProbe probe(
       host.view().window(), [&host] { return kest::bench::startPageShown(host); },
-      [&host] { return kest::bench::listLoadedShown(host); });
+      [&host] { return kest::bench::listLoadedShown(host.view().window()); });
   QObject::connect(&probe, &kest::bench::FrameProbe::pageFrame, &app,
                    [](double ms) { kest::bench::report("page-frame", ms); });
   QObject::connect(&probe, &kest::bench::FrameProbe::dataFrame, &app, [&](double ms) {

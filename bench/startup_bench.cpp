@@ -10,7 +10,11 @@
 // (one cache folder kept across launches, filled by an unmeasured launch first) and warm without
 // the QML disk cache (QML_DISABLE_DISK_CACHE=1), which shows what that cache alone still saves.
 //
-//   startup_bench --backend http://127.0.0.1:PORT [--runs 10]
+// Then windows made ahead (made_ahead), cold and warm: show() to the first frame of the module
+// made ahead by a host in process, and of kest-module started hidden and shown by its host's
+// show request, against a plain QQuickView made ahead, with the memory each holds while hidden.
+//
+//   startup_bench --backend http://127.0.0.1:PORT [--runs 10] [--made-ahead-only]
 //
 // Ends with "summary|measure|figure|target|verdict" lines for scripts/bench.sh.
 #include <QCoreApplication>
@@ -43,6 +47,7 @@ const char* cacheName(Cache cache) {
 struct Variant {
   const char* name;
   QString program;
+  QStringList arguments;
   Cache cache;
   QTemporaryDir warmCache;  // kept across launches, not used when cold
   std::vector<Figures> runs;
@@ -74,6 +79,22 @@ std::optional<Figures> launch(const QString& program, const QStringList& argumen
     if (words.size() == 3 && words[0] == "bench") figures[words[1].toStdString()] = words[2].toDouble();
   }
   return figures;
+}
+
+// Fills each warm cache with one unmeasured launch, then launches every variant `runs` times,
+// all of them in turn within each round, so that all meet the same machine load.
+bool launchRounds(std::vector<Variant>& variants, int runs) {
+  for (Variant& v : variants)
+    if (v.cache != Cache::Cold && !launch(v.program, v.arguments, v.cache, v.warmCache.path()))
+      return false;
+  for (int round = 0; round < runs; ++round) {
+    for (Variant& v : variants) {
+      auto figures = launch(v.program, v.arguments, v.cache, v.warmCache.path());
+      if (!figures) return false;
+      v.runs.push_back(std::move(*figures));
+    }
+  }
+  return true;
 }
 
 double median(const std::vector<Figures>& runs, const std::string& key) {
@@ -111,39 +132,80 @@ void summary(const std::string& measure, const std::string& value, const std::st
                       (met ? "met" : "MISSED"));
 }
 
-}  // namespace
+// Made ahead: show() to the first frame within one frame, or within 1.5x a plain window made
+// ahead the same way.
+constexpr double kAheadFrameMs = 16.7;
+constexpr double kAheadTarget = 1.5;
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  const QString backend = kest::bench::optionValue(args, "--backend");
-  const int runs = kest::bench::countOption(args, "--runs", 10, 1);
-  if (backend.isEmpty()) {
-    std::fprintf(stderr, "usage: startup_bench --backend URL [--runs N]\n");
-    return 2;
+// Windows made ahead and shown later (made_ahead): the module shown by its host in process, with
+// and without its frame rendered ahead, and kest-module's window shown by a show request, each
+// against a plain QQuickView made ahead, cold and warm.
+bool madeAhead(const QString& backend, int runs) {
+  const QStringList module{"--module", "--backend", backend};
+  std::vector<Variant> variants;
+  variants.reserve(8);
+  for (Cache cache : {Cache::Cold, Cache::Warm}) {
+    variants.push_back({"plain window", KEST_MADE_AHEAD, {"--plain"}, cache, {}, {}});
+    variants.push_back({"module", KEST_MADE_AHEAD, module, cache, {}, {}});
+    variants.push_back(
+        {"module, no frame ahead", KEST_MADE_AHEAD, module + QStringList{"--no-render-ahead"},
+         cache, {}, {}});
+    variants.push_back({"module process", KEST_MADE_AHEAD,
+                        {"--process", "--backend", backend}, cache, {}, {}});
   }
+  std::printf("\nLaunching each window made ahead %d times in each cache state ...\n", runs);
+  std::fflush(stdout);
+  if (!launchRounds(variants, runs)) return false;
+  std::printf(
+      "\nMade ahead: medians of %d launches. show: show() (for the module process: the show\n"
+      "request written to it) to the first frame swapped; ratio: against the plain window's;\n"
+      "again: show() to the first frame once hidden again and shown a second time (the window's\n"
+      "scene graph kept); ahead: the frame rendered ahead while hidden; hidden: resident memory while hidden, just\n"
+      "before show(); data: launches whose first frame showed the loaded list.\n\n",
+      runs);
+  std::printf("%-24s %-6s %9s %9s %9s %9s %9s %9s %8s\n", "window", "caches", "show", "worst",
+              "ratio", "again", "ahead", "hidden", "data");
+  for (std::size_t i = 0; i < variants.size(); i += 4) {
+    const double plain = median(variants[i].runs, "show-frame");
+    for (std::size_t j = i; j < i + 4; ++j) {
+      const Variant& v = variants[j];
+      const double show = median(v.runs, "show-frame");
+      const auto withData = std::count_if(v.runs.begin(), v.runs.end(), [](const Figures& f) {
+        const auto it = f.find("data-in-first-frame");
+        return it != f.end() && it->second == 1;
+      });
+      std::printf("%-24s %-6s %9.1f %9.1f %9.2f %9.1f %9.1f %9.1f %5td/%zu\n", v.name,
+                  cacheName(v.cache), show, most(v.runs, "show-frame"), show / plain,
+                  median(v.runs, "again-frame"), median(v.runs, "render-ahead"), median(v.runs, "rss-kb") / 1024, withData,
+                  v.runs.size());
+      if (j == i) continue;
+      if (v.arguments.contains("--no-render-ahead")) continue;  // the comparison only
+      summary(std::string("made ahead, ") + v.name + ", show to first frame, " +
+                  cacheName(v.cache),
+              figure("%.1f ms", show) + " = " + figure("%.2fx", show / plain) + " plain's " +
+                  figure("%.1f ms", plain),
+              "<= 16.7 ms or <= 1.5x plain",
+              show <= kAheadFrameMs || show <= kAheadTarget * plain);
+    }
+  }
+  return true;
+}
+
+// Launches to the first frame, to the data on screen, and the memory, in three cache states.
+bool startUp(const QString& backend, int runs) {
   const QStringList arguments{"--backend", backend};
 
   // The three programs alternate within each round, so all meet the same machine load.
   std::vector<Variant> variants;
   variants.reserve(9);
   for (Cache cache : {Cache::Cold, Cache::Warm, Cache::Disabled}) {
-    variants.push_back({"minimal window", KEST_MINIMAL_WINDOW, cache, {}, {}});
-    variants.push_back({"same look", KEST_SAME_LOOK_LIST, cache, {}, {}});
-    variants.push_back({"module", KEST_MODULE_STARTUP, cache, {}, {}});
+    variants.push_back({"minimal window", KEST_MINIMAL_WINDOW, arguments, cache, {}, {}});
+    variants.push_back({"same look", KEST_SAME_LOOK_LIST, arguments, cache, {}, {}});
+    variants.push_back({"module", KEST_MODULE_STARTUP, arguments, cache, {}, {}});
   }
-  for (Variant& v : variants)
-    if (v.cache != Cache::Cold && !launch(v.program, arguments, v.cache, v.warmCache.path()))
-      return 1;
   std::printf("Launching each program %d times in each cache state ...\n", runs);
   std::fflush(stdout);
-  for (int round = 0; round < runs; ++round) {
-    for (Variant& v : variants) {
-      auto figures = launch(v.program, arguments, v.cache, v.warmCache.path());
-      if (!figures) return 1;
-      v.runs.push_back(std::move(*figures));
-    }
-  }
+  if (!launchRounds(variants, runs)) return false;
 
   std::printf(
       "\nStart-up: medians of %d launches, ms from launch. main: launch to main(); page frame: first\n"
@@ -222,6 +284,22 @@ int main(int argc, char** argv) {
               figure("%.2fx", peak / baseResident) + " minimal's " +
               figure("%.1f MB", baseResident),
           "<= 1.2x minimal", peak <= kPeakTarget * baseResident);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString backend = kest::bench::optionValue(args, "--backend");
+  const int runs = kest::bench::countOption(args, "--runs", 10, 1);
+  if (backend.isEmpty()) {
+    std::fprintf(stderr, "usage: startup_bench --backend URL [--runs N] [--made-ahead-only]\n");
+    return 2;
+  }
+  const bool madeAheadOnly = args.contains("--made-ahead-only");
+  if ((!madeAheadOnly && !startUp(backend, runs)) || !madeAhead(backend, runs)) return 1;
   for (const std::string& line : summaries) std::printf("%s\n", line.c_str());
   return 0;
 }

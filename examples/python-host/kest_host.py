@@ -5,23 +5,30 @@ It starts `kest-module`, which opens the module in a window of its own and speak
 channel in frames over its standard input and output (docs/embedding.md), sends it a
 configuration ("getResult"), answers "receiveResult" and waits for the close request:
 
-    kest_host.py --module build/app/kest-module --config demo/config.json [-- MODULE OPTIONS]
+    kest_host.py --module build/app/kest-module --config demo/config.json \
+        [--made-ahead SECONDS] [-- MODULE OPTIONS]
 
 It prints `getResult ok` (or `getResult error <code>: <message>`) when the module answers the
 configuration, `receiveResult <json>` when the module hands back its usage counters, and `close`
 when the module asks to be closed. It exits with the module's status, or 1 when the module
 stopped without asking to be closed.
+
+With --made-ahead the module is made ahead: started hidden (`kest-module --hidden`), configured
+and left to fetch its data and draw its first frame ahead, then shown with a show request
+SECONDS after it took the configuration, as a host does when the user taps its entry point; the
+host prints `show` as it sends the request.
 """
 
 import argparse
 import struct
 import subprocess
 import sys
+import threading
 
 DEFAULT_CHANNEL = "kest.module/host"
 
 # Frame kinds.
-MESSAGE, REPLY, CLOSE = 0, 1, 2
+MESSAGE, REPLY, CLOSE, SHOW = 0, 1, 2, 3
 MAX_FRAME = 16 * 1024 * 1024
 
 
@@ -222,6 +229,7 @@ class Module:
         self.channel = channel
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self._next_id = 1
+        self._writing = threading.Lock()  # frames may be written from a timer's thread too
 
     def send_message(self, method, argument):
         """Sends a method call; returns its id, which the module's reply carries."""
@@ -233,13 +241,18 @@ class Module:
     def reply(self, frame_id, envelope):
         self.write(encode_frame(REPLY, frame_id, envelope))
 
+    def show(self):
+        """Shows the window of a module started hidden (`kest-module --hidden`)."""
+        self.write(encode_frame(SHOW, 0))
+
     def write(self, data):
         """Writes to the module; after its close request the module may be gone already."""
-        try:
-            self.process.stdin.write(data)
-            self.process.stdin.flush()
-        except BrokenPipeError:
-            pass
+        with self._writing:
+            try:
+                self.process.stdin.write(data)
+                self.process.stdin.flush()
+            except (BrokenPipeError, ValueError):  # ValueError: the view was closed already
+                pass
 
     def read_frame(self):
         return read_frame(self.process.stdout)
@@ -253,12 +266,17 @@ class Module:
         return self.process.wait()
 
 
-def run(module, configuration, out=sys.stdout):
-    """Configures the module and serves it until it asks to be closed. Returns the exit status."""
+def run(module, configuration, out=sys.stdout, show_after=None):
+    """Configures the module and serves it until it asks to be closed. Returns the exit status.
+
+    With `show_after` (seconds) the module was started hidden: it is shown that long after it
+    took the configuration."""
     configuration_id = module.send_message("getResult", configuration)
+    shows = []
     while True:
         frame = module.read_frame()
         if frame is None:
+            _cancel(shows)
             print("the module stopped without asking to be closed", file=sys.stderr)
             module.close_view()
             return 1
@@ -269,6 +287,9 @@ def run(module, configuration, out=sys.stdout):
                 print(f"getResult error {value[0]}: {value[1]}", file=out, flush=True)
             else:
                 print(f"getResult {outcome}", file=out, flush=True)
+            if show_after is not None and not shows:
+                shows.append(threading.Timer(show_after, _show, (module, out)))
+                shows[0].start()
         elif kind == MESSAGE:
             method, argument = decode_method_call(payload)
             if channel == module.channel and method == "receiveResult":
@@ -277,8 +298,20 @@ def run(module, configuration, out=sys.stdout):
             else:
                 module.reply(frame_id, b"")  # not implemented by this host
         elif kind == CLOSE:
+            _cancel(shows)
             print("close", file=out, flush=True)
             return module.close_view()
+
+
+def _cancel(timers):
+    for timer in timers:
+        timer.cancel()
+        timer.join()
+
+
+def _show(module, out):
+    print("show", file=out, flush=True)
+    module.show()
 
 
 def main(argv=None):
@@ -286,12 +319,18 @@ def main(argv=None):
     parser.add_argument("--module", required=True, help="the kest-module program")
     parser.add_argument("--config", required=True, help="the configuration, a JSON file")
     parser.add_argument("--channel-name", default=DEFAULT_CHANNEL)
+    parser.add_argument(
+        "--made-ahead", type=float, metavar="SECONDS",
+        help="start the module hidden and show it SECONDS after it took the configuration",
+    )
     parser.add_argument("module_options", nargs="*", help="options for kest-module, after --")
     options = parser.parse_args(argv)
     with open(options.config, encoding="utf-8") as config:
         configuration = config.read()
     command = [options.module, "--channel-name", options.channel_name, *options.module_options]
-    return run(Module(command, options.channel_name), configuration)
+    if options.made_ahead is not None:
+        command.append("--hidden")
+    return run(Module(command, options.channel_name), configuration, show_after=options.made_ahead)
 
 
 if __name__ == "__main__":

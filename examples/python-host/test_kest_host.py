@@ -71,13 +71,6 @@ class PythonHostTest(BackendTest):
             "walk.txt",
             f"wait Toe Touch {WAIT_MS}\ntap Toe Touch\nwait Do not bounce. {WAIT_MS}\nexit\n",
         )
-        host = subprocess.run(
-            [sys.executable, kest_host.__file__, "--module", MODULE, "--config", config,
-             "--", "--script", script, "--size", "400x800"],
-            capture_output=True, text=True, timeout=TIMEOUT_S,
-        )
-        self.assertEqual(host.returncode, 0, host.stderr)
-        lines = host.stdout.splitlines()
         counters = {
             "assessmentsStarted": 1,
             "assessmentsSubmitted": 0,
@@ -85,19 +78,29 @@ class PythonHostTest(BackendTest):
             "workoutsStarted": 0,
             "workoutsCompleted": 0,
         }
-        self.assertEqual(
-            lines,
-            ["getResult ok", "receiveResult " + json.dumps(counters, separators=(",", ":")), "close"],
-            host.stderr,
-        )
-        self.assertNotIn(API_KEY, host.stderr)
+        received = "receiveResult " + json.dumps(counters, separators=(",", ":"))
+        # Made ahead, the module starts hidden and shows on the host's request, sent as soon as
+        # the configuration is taken (the script's first tap needs the window shown).
+        for how, host_options, lines in (
+            ("shown at once", [], ["getResult ok", received, "close"]),
+            ("made ahead", ["--made-ahead", "0"], ["getResult ok", "show", received, "close"]),
+        ):
+            with self.subTest(how):
+                host = subprocess.run(
+                    [sys.executable, kest_host.__file__, "--module", MODULE, "--config", config,
+                     *host_options, "--", "--script", script, "--size", "400x800"],
+                    capture_output=True, text=True, timeout=TIMEOUT_S,
+                )
+                self.assertEqual(host.returncode, 0, host.stderr)
+                self.assertEqual(host.stdout.splitlines(), lines, host.stderr)
+                self.assertNotIn(API_KEY, host.stderr)
 
 
 class ModuleProcessTest(BackendTest):
     """The module process's answers to a host that ends early or sends what it should not."""
 
-    def start(self):
-        module = kest_host.Module([MODULE], kest_host.DEFAULT_CHANNEL)
+    def start(self, *options):
+        module = kest_host.Module([MODULE, *options], kest_host.DEFAULT_CHANNEL)
         self.addCleanup(module.process.stdout.close)
         return module
 
@@ -108,6 +111,23 @@ class ModuleProcessTest(BackendTest):
         self.assertEqual((kind, payload), (kest_host.REPLY, kest_host.SUCCESS_NULL))
         self.assertEqual(module.close_view(), 0)
         self.assertEqual(module.process.stdout.read(), b"")
+
+    def test_a_module_made_ahead_and_never_shown_still_ends_cleanly(self):
+        for how in ("the end of its input", "the host's close request"):
+            with self.subTest(how):
+                module = self.start("--hidden")
+                module.send_message("getResult", self.configuration("directory"))
+                kind, _, _, payload = module.read_frame()
+                self.assertEqual((kind, payload), (kest_host.REPLY, kest_host.SUCCESS_NULL))
+                if how == "the host's close request":
+                    module.write(kest_host.encode_frame(kest_host.CLOSE, 0))
+                    kind, frame_id, _, payload = module.read_frame()
+                    self.assertEqual(kind, kest_host.MESSAGE)
+                    self.assertEqual(kest_host.decode_method_call(payload)[0], "receiveResult")
+                    self.assertEqual(module.read_frame()[0], kest_host.CLOSE)
+                    module.reply(frame_id, kest_host.SUCCESS_NULL)
+                self.assertEqual(module.close_view(), 0)
+                self.assertEqual(module.process.stdout.read(), b"")
 
     def test_answers_what_it_cannot_read_and_goes_on(self):
         module = self.start()
@@ -131,6 +151,7 @@ class ModuleProcessTest(BackendTest):
         cases = {
             "a frame longer than 16 MiB": struct.pack("<I", 16 * 1024 * 1024 + 1),
             "an unknown kind": struct.pack("<IBI", 5, 7, 1),
+            "a show request with an id": struct.pack("<IBI", 5, kest_host.SHOW, 1),
             "a frame cut short": struct.pack("<IBI", 9, kest_host.MESSAGE, 1),
         }
         for what, data in cases.items():

@@ -80,6 +80,10 @@ Incoming parseBody(std::span<const std::uint8_t> body) {
       if (id != 0 || !rest.empty())
         throw FrameError("a close request carries the id 0 and nothing else");
       return Frame{FrameKind::Close, 0, {}, {}};
+    case std::uint8_t(FrameKind::Show):
+      if (id != 0 || !rest.empty())
+        throw FrameError("a show request carries the id 0 and nothing else");
+      return Frame{FrameKind::Show, 0, {}, {}};
     default:
       throw FrameError("unknown frame kind " + std::to_string(kind));
   }

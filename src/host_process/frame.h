@@ -22,6 +22,7 @@ enum class FrameKind : std::uint8_t {
   Message = 0,  // a method call on a named channel; answered by exactly one reply
   Reply = 1,    // the reply envelope for the message with the same id (empty: no handler)
   Close = 2,    // the module asks for its view to be closed; id 0, no payload
+  Show = 3,     // the host asks the module to show its window (one started hidden); id 0, no payload
 };
 
 struct Frame {

@@ -31,9 +31,11 @@ QCoro::Task<> answer(std::weak_ptr<const FramedMessenger::Writer> writer,
 
 }  // namespace
 
-FramedMessenger::FramedMessenger(Writer writer, std::function<void()> onCloseRequest)
+FramedMessenger::FramedMessenger(Writer writer, std::function<void()> onCloseRequest,
+                                 std::function<void()> onShowRequest)
     : writer_(std::make_shared<const Writer>(std::move(writer))),
-      onCloseRequest_(std::move(onCloseRequest)) {}
+      onCloseRequest_(std::move(onCloseRequest)),
+      onShowRequest_(std::move(onShowRequest)) {}
 
 void FramedMessenger::attach(channel::MethodChannel& channel) {
   channel_ = &channel;
@@ -74,6 +76,9 @@ void FramedMessenger::dispatch(Frame frame) {
     }
     case FrameKind::Close:
       if (onCloseRequest_) onCloseRequest_();
+      return;
+    case FrameKind::Show:
+      if (onShowRequest_) onShowRequest_();
       return;
   }
 }

@@ -30,7 +30,9 @@ class FramedMessenger : public channel::BinaryMessenger {
   using Writer = std::function<void(const channel::Bytes& frame)>;
 
   // `onCloseRequest` runs when the host sends a close request: it asks the module to leave.
-  FramedMessenger(Writer writer, std::function<void()> onCloseRequest);
+  // `onShowRequest` runs when the host sends a show request: it shows the module's window.
+  FramedMessenger(Writer writer, std::function<void()> onCloseRequest,
+                  std::function<void()> onShowRequest = {});
 
   // Routes the host's messages on `channel.name()` to it; tracked, not owned. Messages on any
   // other name get an empty reply.
@@ -54,6 +56,7 @@ class FramedMessenger : public channel::BinaryMessenger {
 
   std::shared_ptr<const Writer> writer_;  // answers still running hold it weakly
   std::function<void()> onCloseRequest_;
+  std::function<void()> onShowRequest_;
   FrameReader reader_;
   QPointer<channel::MethodChannel> channel_;
   std::map<std::uint32_t, channel::DeferredReply> pending_;

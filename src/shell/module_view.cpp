@@ -3,6 +3,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "features/assessments/assessments_qml.h"
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
@@ -68,5 +72,17 @@ ModuleView::ModuleView(module::ModuleInstance& module)
 }
 
 ModuleView::~ModuleView() = default;
+
+QImage ModuleView::renderAhead() {
+  if (view_.isSceneGraphInitialized() || view_.isVisible()) return {};
+  // Before the window's scene graph exists, a grab draws the scene into a texture of a graphics
+  // device of its own, offscreen, and lets that device go again.
+  QImage frame = view_.grabWindow();
+#ifdef __GLIBC__
+  // The device's memory goes back to the system rather than waiting in the heap while hidden.
+  malloc_trim(0);
+#endif
+  return frame;
+}
 
 }  // namespace kest::shell

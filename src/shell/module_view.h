@@ -2,6 +2,7 @@
 // its page bridge, routes and start page. The demo host and the screen tests open it.
 #pragma once
 
+#include <QImage>
 #include <QQuickView>
 #include <QSize>
 #include <memory>
@@ -23,6 +24,11 @@ class ModuleView {
   ModuleView& operator=(const ModuleView&) = delete;
 
   void show() { view_.show(); }
+  // For a window made ahead: draws one frame of the pages as they are, offscreen, while the
+  // window is still hidden, so that the graphics stack has compiled and cached what the first
+  // frame on screen needs (see docs/embedding.md, "made ahead"). Nothing shows. Returns the
+  // frame drawn; a null image once the window has been shown, or when no frame could be drawn.
+  QImage renderAhead();
   [[nodiscard]] QQuickWindow& window() { return view_; }
   [[nodiscard]] QQmlEngine& engine() { return *view_.engine(); }
   [[nodiscard]] ui::ModuleContext& context() { return context_; }

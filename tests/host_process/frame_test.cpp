@@ -43,6 +43,7 @@ TEST(FrameTest, EncodesEachKindByteForByte) {
             hex("07 00 00 00  01  04 03 02 01  00 00"));
   EXPECT_EQ(encodeFrame({FrameKind::Reply, 9, {}, {}}), hex("05 00 00 00  01  09 00 00 00"));
   EXPECT_EQ(encodeFrame({FrameKind::Close, 0, {}, {}}), hex("05 00 00 00  02  00 00 00 00"));
+  EXPECT_EQ(encodeFrame({FrameKind::Show, 0, {}, {}}), hex("05 00 00 00  03  00 00 00 00"));
 }
 
 TEST(FrameTest, RefusesToEncodeWhatNoReaderWouldTake) {
@@ -56,8 +57,11 @@ TEST(FrameTest, RefusesToEncodeWhatNoReaderWouldTake) {
 TEST(FrameTest, ReadsTheSameFramesWhicheverChunksTheStreamArrivesIn) {
   const Frame reply{FrameKind::Reply, 7, {}, hex("00 00")};
   const Frame close{FrameKind::Close, 0, {}, {}};
-  const Bytes stream = concat({kGetResultFrame, encodeFrame(reply), encodeFrame(close)});
+  const Frame show{FrameKind::Show, 0, {}, {}};
+  const Bytes stream =
+      concat({encodeFrame(show), kGetResultFrame, encodeFrame(reply), encodeFrame(close)});
   const std::vector<Incoming> expected = {
+      show,
       Frame{FrameKind::Message, 1, "kest.module/host",
             channel::encodeMethodCall("getResult", R"({"userId":"u1"})")},
       reply, close};
@@ -120,9 +124,11 @@ TEST(FrameTest, StopsTheStreamWhenItCannotTrustWhatFollows) {
       {"a length over 16 MiB, before its bytes come", hex("01 00 00 01")},
       {"a length of 4 GiB", hex("ff ff ff ff")},
       {"too short for kind and id", hex("04 00 00 00 00 01 00 00")},
-      {"an unknown kind", hex("05 00 00 00 03 01 00 00 00")},
+      {"an unknown kind", hex("05 00 00 00 04 01 00 00 00")},
       {"a close request with an id", hex("05 00 00 00 02 01 00 00 00")},
       {"a close request with bytes", hex("06 00 00 00 02 00 00 00 00 00")},
+      {"a show request with an id", hex("05 00 00 00 03 01 00 00 00")},
+      {"a show request with bytes", hex("06 00 00 00 03 00 00 00 00 00")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

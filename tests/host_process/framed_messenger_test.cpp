@@ -53,8 +53,10 @@ class FramedMessengerTest : public ::testing::Test {
 
   std::vector<Bytes> output;
   int closeRequests = 0;
+  int showRequests = 0;
   std::shared_ptr<FramedMessenger> messenger = std::make_shared<FramedMessenger>(
-      [this](const Bytes& frame) { output.push_back(frame); }, [this] { ++closeRequests; });
+      [this](const Bytes& frame) { output.push_back(frame); }, [this] { ++closeRequests; },
+      [this] { ++showRequests; });
   channel::MethodChannel module{kChannel, messenger};  // the module's end
   channel::DeferredReply later;
 };
@@ -129,6 +131,13 @@ TEST_F(FramedMessengerTest, WritesTheCloseRequestAndPassesOnTheHosts) {
   EXPECT_EQ(written(), (std::vector<Frame>{{FrameKind::Close, 0, {}, {}}}));
   hostSends({FrameKind::Close, 0, {}, {}});
   EXPECT_EQ(closeRequests, 1);
+}
+
+TEST_F(FramedMessengerTest, PassesOnTheHostsShowRequestAndAnswersNothing) {
+  hostSends({FrameKind::Show, 0, {}, {}});
+  EXPECT_EQ(showRequests, 1);
+  EXPECT_EQ(closeRequests, 0);
+  EXPECT_TRUE(written().empty());
 }
 
 TEST_F(FramedMessengerTest, TheEndOfTheStreamInsideAFrameIsAnError) {

@@ -11,6 +11,7 @@ void ScreenTest::SetUp() {
   host_ = std::make_unique<demo::DemoHost>(out_, textScale);
   host_->view().window().resize(windowSize);
   driver_ = std::make_unique<demo::UiDriver>(host_->view().window());
+  if (!showOnSetUp) return;
   host_->view().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_->view().window()));
 }

@@ -53,6 +53,8 @@ class ScreenTest : public testing::Test {
   // The window the host gives the module and the user's text scale; set before SetUp.
   QSize windowSize = shell::kDefaultWindowSize;
   double textScale = 1.0;
+  // Whether SetUp shows the window; a test of a module made ahead shows it itself, later.
+  bool showOnSetUp = true;
   [[nodiscard]] ui::Navigator& navigator() { return host_->view().navigator(); }
 
  private:
