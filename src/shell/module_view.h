@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "module/module_instance.h"
+#include "shell/window_mode.h"
 #include "ui/module_context.h"
 
 namespace kest::shell {
@@ -22,7 +23,8 @@ class ModuleView {
   ModuleView(const ModuleView&) = delete;
   ModuleView& operator=(const ModuleView&) = delete;
 
-  void show() { view_.show(); }
+  // Full screen where the platform has no phone shell (shell/window_mode.h).
+  void show() { showModuleWindow(view_); }
   [[nodiscard]] QQuickWindow& window() { return view_; }
   [[nodiscard]] QQmlEngine& engine() { return *view_.engine(); }
   [[nodiscard]] ui::ModuleContext& context() { return context_; }
