@@ -7,6 +7,9 @@ configuration ("getResult"), answers "receiveResult" and waits for the close req
 
     kest_host.py --module build/app/kest-module --config demo/config.json [-- MODULE OPTIONS]
 
+With `--launcher COMMAND` the module is started through that command (split as a shell would),
+for example an emulator for a module built for another CPU.
+
 It prints `getResult ok` (or `getResult error <code>: <message>`) when the module answers the
 configuration, `receiveResult <json>` when the module hands back its usage counters, and `close`
 when the module asks to be closed. It exits with the module's status, or 1 when the module
@@ -14,6 +17,7 @@ stopped without asking to be closed.
 """
 
 import argparse
+import shlex
 import struct
 import subprocess
 import sys
@@ -286,11 +290,13 @@ def main(argv=None):
     parser.add_argument("--module", required=True, help="the kest-module program")
     parser.add_argument("--config", required=True, help="the configuration, a JSON file")
     parser.add_argument("--channel-name", default=DEFAULT_CHANNEL)
+    parser.add_argument("--launcher", default="", help="a command to start the module through")
     parser.add_argument("module_options", nargs="*", help="options for kest-module, after --")
     options = parser.parse_args(argv)
     with open(options.config, encoding="utf-8") as config:
         configuration = config.read()
-    command = [options.module, "--channel-name", options.channel_name, *options.module_options]
+    command = [*shlex.split(options.launcher), options.module,
+               "--channel-name", options.channel_name, *options.module_options]
     return run(Module(command, options.channel_name), configuration)
 
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The module built for 64-bit ARM and its tests run under emulation (Debian 12, as root; CI runs
+# it after scripts/test.sh). Installs the cross compiler, qemu-user and the arm64 libraries
+# (scripts/install-arm64-deps.sh), builds the whole tree with -Werror into build-arm64/ with -j2,
+# then runs under qemu-aarch64-static, which ctest puts in front of every test executable:
+#
+# - the suites without a window, then the Python host test (the build machine's Python driving
+#   the emulated module and backend) under xvfb-run;
+# - the screen suites under xvfb-run on Qt Quick's software renderer (the emulated GPU driver's
+#   code generator crashes under qemu-user), unless KEST_ARM64_SCREEN_TESTS=0.
+#
+# Unoptimised, without the sanitizers (their shadow memory does not map under qemu-user, and the
+# x86_64 run has them). Tests that start child processes, and so those that record the sound
+# played, cannot run under qemu-user and skip; so do the two looks only shaders draw. Every
+# skipped case is listed with its reason at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+"$(pwd)/scripts/install-deps.sh"
+"$(pwd)/scripts/install-arm64-deps.sh"
+cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DKEST_BUILD_BENCHMARKS=OFF \
+  -DKEST_UNITY_TESTS=ON
+cmake --build build-arm64 -j2
+cd build-arm64
+export QT_QUICK_BACKEND=software
+# The tests in a window of their own (QT_QPA_PLATFORM=xcb), as a ctest name pattern.
+windowed=$(ctest --show-only=json-v1 | python3 -c '
+import json, sys
+tests = json.load(sys.stdin)["tests"]
+print("|".join(
+    "^%s$" % t["name"] for t in tests
+    if any(p["name"] == "ENVIRONMENT" and "QT_QPA_PLATFORM=xcb" in p["value"]
+           for p in t.get("properties", []))))')
+status=0
+ctest --output-on-failure -j2 -E "$windowed" -O ctest-headless.log || status=$?
+xvfb-run -a ctest --output-on-failure -R '^python_host_test$' -O ctest-python.log || status=$?
+if [[ ${KEST_ARM64_SCREEN_TESTS:-1} != 0 ]]; then
+  xvfb-run -a ctest --output-on-failure -j2 -R "$windowed" -E '^python_host_test$' \
+    -O ctest-screen.log || status=$?
+fi
+echo "Skipped under emulation:"
+grep -h -A1 ': Skipped$' ctest-*.log | grep -v -e ': Skipped$' -e '^--$' | sort | uniq -c || true
+exit "$status"
