@@ -28,8 +28,8 @@ endfunction()
 # cannot: qemu-user refuses the clone with a process file descriptor that QProcess starts them with.
 function(kest_note_child_processes target)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
-    target_compile_definitions(${target} PUBLIC 
-      KEST_CHILD_PROCESSES_UNAVAILABLE="the tests run under qemu-user, which cannot start the \
-child processes this test needs (QProcess's clone with a process file descriptor fails)")
+    set(why "the tests run under qemu-user, which cannot start the child processes this test \
+needs (QProcess's clone with a process file descriptor fails)")
+    target_compile_definitions(${target} PUBLIC "KEST_CHILD_PROCESSES_UNAVAILABLE=\"${why}\"")
   endif()
 endfunction()

@@ -32,12 +32,12 @@ print("|".join(
     if any(p["name"] == "ENVIRONMENT" and "QT_QPA_PLATFORM=xcb" in p["value"]
            for p in t.get("properties", []))))')
 status=0
-ctest --output-on-failure -j2 -E "$windowed" -O ctest-headless.log || status=$?
-xvfb-run -a ctest --output-on-failure -R '^python_host_test$' -O ctest-python.log || status=$?
+ctest --output-on-failure -j2 -E "$windowed" --output-junit ctest-headless.xml || status=$?
+xvfb-run -a ctest --output-on-failure -R '^python_host_test$' --output-junit ctest-python.xml ||
+  status=$?
 if [[ ${KEST_ARM64_SCREEN_TESTS:-1} != 0 ]]; then
   xvfb-run -a ctest --output-on-failure -j2 -R "$windowed" -E '^python_host_test$' \
-    -O ctest-screen.log || status=$?
+    --output-junit ctest-screen.xml || status=$?
 fi
-echo "Skipped under emulation:"
-grep -h -A1 ': Skipped$' ctest-*.log | grep -v -e ': Skipped$' -e '^--$' | sort | uniq -c || true
+python3 ../scripts/skipped_cases.py ctest-*.xml
 exit "$status"

@@ -78,7 +78,7 @@ class PythonHostTest(BackendTest):
             [sys.executable, kest_host.__file__, "--module", MODULE,
              "--launcher", shlex.join(LAUNCHER),
              "--config", config, "--", "--script", script, "--size", "400x800"],
-            capture_output=True, text=True, timeout=TIMEOUT_S,
+            capture_output=True, text=True, errors="replace", timeout=TIMEOUT_S,
         )
         self.assertEqual(host.returncode, 0, host.stderr)
         lines = host.stdout.splitlines()
