@@ -13,12 +13,14 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${KEST_TARGET_TRIPLET})
 
 # The target's libraries and packages come from the multiarch folders, its programs from the build
 # machine. The root folder is shared by both, so the search stays inside the target's folders
-# through the library architecture above rather than a separate sysroot.
+# through the library architecture above rather than a separate sysroot. Packages are also found
+# where CMAKE_PREFIX_PATH says as it stands: a host built with this file finds the installed
+# module in its prefix.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/${KEST_TARGET_TRIPLET} /usr)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(PKG_CONFIG_EXECUTABLE ${KEST_TARGET_TRIPLET}-pkg-config CACHE FILEPATH "")
 
 set(QT_HOST_PATH /usr CACHE PATH "The build machine's Qt, for its tools")

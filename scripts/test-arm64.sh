@@ -31,13 +31,15 @@ print("|".join(
     "^%s$" % t["name"] for t in tests
     if any(p["name"] == "ENVIRONMENT" and "QT_QPA_PLATFORM=xcb" in p["value"]
            for p in t.get("properties", []))))')
+# Each test's whole output is kept in the JUnit files, passed or not, for the skipped cases' list.
+run=(ctest --output-on-failure -j2 --test-output-size-passed 16000000
+  --test-output-size-failed 16000000)
 status=0
-ctest --output-on-failure -j2 -E "$windowed" --output-junit ctest-headless.xml || status=$?
-xvfb-run -a ctest --output-on-failure -R '^python_host_test$' --output-junit ctest-python.xml ||
-  status=$?
+"${run[@]}" -E "$windowed" --output-junit ctest-headless.xml || status=$?
+xvfb-run -a "${run[@]}" -R '^python_host_test$' --output-junit ctest-python.xml || status=$?
 if [[ ${KEST_ARM64_SCREEN_TESTS:-1} != 0 ]]; then
-  xvfb-run -a ctest --output-on-failure -j2 -R "$windowed" -E '^python_host_test$' \
-    --output-junit ctest-screen.xml || status=$?
+  xvfb-run -a "${run[@]}" -R "$windowed" -E '^python_host_test$' --output-junit ctest-screen.xml ||
+    status=$?
 fi
 python3 ../scripts/skipped_cases.py ctest-*.xml
 exit "$status"
