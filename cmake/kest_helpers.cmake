@@ -22,3 +22,14 @@ function(kest_add_test name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()
+
+# kest_note_child_processes(TARGET): tells the tests built with TARGET (tests/support/
+# child_processes.h) whether they can start child processes. Under a cross-build's emulator they
+# cannot: qemu-user refuses the clone with a process file descriptor that QProcess starts them with.
+function(kest_note_child_processes target)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(why "the tests run under qemu-user, which cannot start the child processes this test \
+needs (QProcess's clone with a process file descriptor fails)")
+    target_compile_definitions(${target} PUBLIC "KEST_CHILD_PROCESSES_UNAVAILABLE=\"${why}\"")
+  endif()
+endfunction()

@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qttest
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth libgl1-mesa-dri
+  weston qt6-wayland
   pulseaudio pulseaudio-utils
   clang libclang-rt-dev
   python3

@@ -8,6 +8,9 @@ configuration ("getResult"), answers "receiveResult" and waits for the close req
     kest_host.py --module build/app/kest-module --config demo/config.json \
         [--made-ahead SECONDS] [-- MODULE OPTIONS]
 
+With `--launcher COMMAND` the module is started through that command (split as a shell would),
+for example an emulator for a module built for another CPU.
+
 It prints `getResult ok` (or `getResult error <code>: <message>`) when the module answers the
 configuration, `receiveResult <json>` when the module hands back its usage counters, and `close`
 when the module asks to be closed. It exits with the module's status, or 1 when the module
@@ -20,6 +23,7 @@ host prints `show` as it sends the request.
 """
 
 import argparse
+import shlex
 import struct
 import subprocess
 import sys
@@ -323,11 +327,13 @@ def main(argv=None):
         "--made-ahead", type=float, metavar="SECONDS",
         help="start the module hidden and show it SECONDS after it took the configuration",
     )
+    parser.add_argument("--launcher", default="", help="a command to start the module through")
     parser.add_argument("module_options", nargs="*", help="options for kest-module, after --")
     options = parser.parse_args(argv)
     with open(options.config, encoding="utf-8") as config:
         configuration = config.read()
-    command = [options.module, "--channel-name", options.channel_name, *options.module_options]
+    command = [*shlex.split(options.launcher), options.module,
+               "--channel-name", options.channel_name, *options.module_options]
     if options.made_ahead is not None:
         command.append("--hidden")
     return run(Module(command, options.channel_name), configuration, show_after=options.made_ahead)

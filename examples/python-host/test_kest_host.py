@@ -1,11 +1,13 @@
 """The Python host against the real module process and the demo backend.
 
 Needs KEST_MODULE (the kest-module program) and KEST_BACKEND (the kest-backend program) in the
-environment, and a display (xvfb-run), as ctest gives them.
+environment, and a display (xvfb-run), as ctest gives them. With KEST_LAUNCHER (an emulator, for
+programs built for another CPU) both are started through it.
 """
 
 import json
 import os
+import shlex
 import struct
 import subprocess
 import sys
@@ -17,6 +19,7 @@ import kest_host  # noqa: E402
 
 MODULE = os.environ.get("KEST_MODULE", "")
 BACKEND = os.environ.get("KEST_BACKEND", "")
+LAUNCHER = shlex.split(os.environ.get("KEST_LAUNCHER", ""))
 API_KEY = "demo-api-key"
 # Generous: the module may run in an unoptimised sanitizer build on a busy machine.
 TIMEOUT_S = 240
@@ -29,7 +32,7 @@ class BackendTest(unittest.TestCase):
         if not (os.path.exists(MODULE) and os.path.exists(BACKEND)):
             raise RuntimeError("KEST_MODULE and KEST_BACKEND must name the built programs")
         cls.backend = subprocess.Popen(
-            [BACKEND, "--port", "0"], stdout=subprocess.PIPE, text=True
+            [*LAUNCHER, BACKEND, "--port", "0"], stdout=subprocess.PIPE, text=True
         )
         line = cls.backend.stdout.readline()
         if not line.startswith("listening on "):
@@ -87,9 +90,10 @@ class PythonHostTest(BackendTest):
         ):
             with self.subTest(how):
                 host = subprocess.run(
-                    [sys.executable, kest_host.__file__, "--module", MODULE, "--config", config,
+                    [sys.executable, kest_host.__file__, "--module", MODULE,
+                     "--launcher", shlex.join(LAUNCHER), "--config", config,
                      *host_options, "--", "--script", script, "--size", "400x800"],
-                    capture_output=True, text=True, timeout=TIMEOUT_S,
+                    capture_output=True, text=True, errors="replace", timeout=TIMEOUT_S,
                 )
                 self.assertEqual(host.returncode, 0, host.stderr)
                 self.assertEqual(host.stdout.splitlines(), lines, host.stderr)
@@ -100,7 +104,7 @@ class ModuleProcessTest(BackendTest):
     """The module process's answers to a host that ends early or sends what it should not."""
 
     def start(self, *options):
-        module = kest_host.Module([MODULE, *options], kest_host.DEFAULT_CHANNEL)
+        module = kest_host.Module([*LAUNCHER, MODULE, *options], kest_host.DEFAULT_CHANNEL)
         self.addCleanup(module.process.stdout.close)
         return module
 
@@ -156,7 +160,9 @@ class ModuleProcessTest(BackendTest):
         }
         for what, data in cases.items():
             with self.subTest(what):
-                done = subprocess.run([MODULE], input=data, capture_output=True, timeout=TIMEOUT_S)
+                done = subprocess.run(
+                    [*LAUNCHER, MODULE], input=data, capture_output=True, timeout=TIMEOUT_S
+                )
                 errors = done.stderr.decode("utf-8", "replace").splitlines()
                 self.assertEqual(done.returncode, 2, errors)
                 self.assertEqual(done.stdout, b"")

@@ -1,6 +1,9 @@
 // A text in one of the module's text roles, at the role's size times the user's text scale; by
 // default in the theme's body colour. It wraps at words, and a word longer than its line (a
 // headline at a large text scale on a small phone) wraps where it must rather than run out.
+// Left-aligned unless told otherwise: a text left to align itself asks the platform's input
+// method for the input direction while its text is empty, and on a Wayland compositor without a
+// seat Qt's input method support crashes on that question. The module's texts are en-US.
 import QtQuick
 import Kest.Ui
 
@@ -9,6 +12,7 @@ Text {
     readonly property var textStyle: Kest.look.text[role]
 
     color: Kest.look.colors.kestBlack
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
     font.weight: textStyle ? textStyle.weight : Font.Normal

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "module/module_instance.h"
+#include "shell/window_mode.h"
 #include "ui/module_context.h"
 
 namespace kest::shell {
@@ -23,7 +24,8 @@ class ModuleView {
   ModuleView(const ModuleView&) = delete;
   ModuleView& operator=(const ModuleView&) = delete;
 
-  void show() { view_.show(); }
+  // Full screen where the platform has no phone shell (shell/window_mode.h).
+  void show() { showModuleWindow(view_); }
   // For a window made ahead: draws one frame of the pages as they are, offscreen, while the
   // window is still hidden, so that the graphics stack has compiled and cached what the first
   // frame on screen needs (see docs/embedding.md, "made ahead"). Nothing shows. Returns the

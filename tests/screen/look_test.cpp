@@ -7,9 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "screen_fixture.h"
 #include "support/event_loop.h"
@@ -110,6 +113,14 @@ class LookScreen : public ScreenTest {
     push("look");
   }
   [[nodiscard]] QImage grab() { return host().view().window().grabWindow(); }
+  // Rounded cuts and soft shadows are drawn by shaders, which Qt Quick's software renderer
+  // (QT_QUICK_BACKEND=software, as where no GPU driver runs) does not run: it clips square and
+  // draws shadows unblurred, as the components say.
+  [[nodiscard]] std::optional<std::string> shadersUnavailable() {
+    if (host().view().window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+      return std::nullopt;
+    return "the software renderer draws no shaders, so this look cannot be drawn here";
+  }
   // The colour of the window at `point` of `item`.
   [[nodiscard]] QColor pixel(const QImage& shot, QQuickItem* item, QPointF point) {
     return shot.pixelColor(item->mapToScene(point).toPoint());
@@ -161,6 +172,7 @@ TEST_F(LookScreen, PicturesAndBoxesAreCutToTheirCorners) {
   const QString file = folder.filePath("red.png");
   ASSERT_TRUE(red.save(file));
   open("#3E66B9");
+  if (const auto why = shadersUnavailable()) GTEST_SKIP() << *why;
   QQuickItem* picture = item("roundedPicture");
   picture->setProperty("source", QUrl::fromLocalFile(file));
   ASSERT_TRUE(waitUntil([&] { return findNamed(picture, "roundedImage")->isVisible(); }));
@@ -191,6 +203,7 @@ int faintPixelsAround(const QImage& shot, QQuickItem* text) {
 // A blurred text shadow fades out over a wide halo; an unblurred copy has only its glyphs' edges.
 TEST_F(LookScreen, TextShadowsAreSoft) {
   open("#3E66B9");
+  if (const auto why = shadersUnavailable()) GTEST_SKIP() << *why;
   QQuickItem* soft = item("shadowedTitle");
   const int softFaint = faintPixelsAround(grab(), soft);
   soft->setProperty("shadowBlur", 0);

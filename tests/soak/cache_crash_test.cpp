@@ -27,6 +27,7 @@
 #include "media/cache_paths.h"
 #include "media/media_file_cache.h"
 #include "media/usage_record.h"
+#include "support/child_processes.h"
 #include "support/event_loop.h"
 #include "support/task_outcome.h"
 
@@ -131,6 +132,7 @@ struct Tally {
 };
 
 TEST(MediaCacheCrash, AKilledDownloadIsNeverServedAsComplete) {
+  KEST_REQUIRE_CHILD_PROCESSES();
   const std::uint32_t seed = seedFromEnvironment();
   const int kills = killsFromEnvironment();
   std::cout << "media cache crash test: seed " << seed << " (KEST_CRASH_SEED), " << kills
@@ -248,6 +250,7 @@ std::vector<int> wholeFilesIn(const QString& folder) {
 }
 
 TEST(MediaCacheCrash, AKillDuringEvictionLeavesWholeFilesAndTheirOrder) {
+  KEST_REQUIRE_CHILD_PROCESSES();
   const std::uint32_t seed = seedFromEnvironment();
   const int kills = killsFromEnvironment();
   std::cout << "media cache eviction crash test: seed " << seed << " (KEST_CRASH_SEED), "

@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
+#include "support/child_processes.h"
+
 namespace kest::test::sound {
 namespace {
 
@@ -35,6 +37,7 @@ void end(QProcess& process) {
 }  // namespace
 
 std::optional<std::string> recordingUnavailable() {
+  if (auto why = childProcessesUnavailable()) return why;
   QProcess info;
   info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
   if (!info.waitForStarted(3000)) return "pactl is not installed (Debian: pulseaudio-utils)";
