@@ -68,6 +68,9 @@ QCoro::Task<> ExercisePlayer::setUpAudio() {
     if (session) co_await session->configureForSpeech();
     if (!self || disposed_) co_return;
     co_await audio->attach();
+    // Decoded now, so each cue sounds the moment it is due.
+    audio->prepare(halfWayCue());
+    audio->prepare(countdownCue());
   } catch (...) {
     // No sound here: the exercise runs silently, the playlist is kept all the same.
   }

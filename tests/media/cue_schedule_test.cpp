@@ -48,8 +48,7 @@ TEST(CueSchedule, HalfWayAtHalfTheDurationRoundedDownAndCountDownAtThree) {
     EXPECT_EQ(rig.ends, 1);
     EXPECT_EQ(rig.player->secondsLeft(), 0);
     // Each cue is played as soon as it is appended: the last one is what is heard.
-    EXPECT_EQ(rig.output->current, countdownCue());
-    EXPECT_TRUE(rig.output->playing);
+    EXPECT_EQ(rig.heard(), countdownCue());
   }
 }
 
@@ -82,8 +81,7 @@ TEST(CueSchedule, ARestartAfterTheHalfWayCueRebuildsThePlaylist) {
   rig.player->restart();
   EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
   EXPECT_EQ(rig.audio->currentIndex(), 0u);
-  EXPECT_EQ(rig.output->current, kNameAudio);
-  EXPECT_TRUE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), kNameAudio);
   EXPECT_EQ(rig.player->secondsLeft(), 30);
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_EQ(rig.video->seeksToStart, 1);
@@ -111,7 +109,7 @@ TEST(CueSchedule, TheInitialPlaylistFollowsTheNameAndFormTipSwitches) {
       if (!c.tipsOn) rig.switches(kind)->setFormTips();
       rig.open();
       EXPECT_EQ(rig.audio->clips(), c.playlist);
-      EXPECT_EQ(rig.output->current,
+      EXPECT_EQ(rig.heard(),
                 c.playlist.empty() ? std::nullopt : std::optional<QUrl>(c.playlist.front()));
     }
   }
@@ -128,15 +126,14 @@ TEST(CueSchedule, ConfirmingNewSoundSettingsRebuildsThePlaylistFromThem) {
   EXPECT_EQ(requests, 1);
   EXPECT_FALSE(rig.player->isPlaying());
   EXPECT_FALSE(rig.video->playing);
-  EXPECT_FALSE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), std::nullopt);
 
   rig.switches(ExerciseKind::Workout)->setAudioName();
   rig.player->closeSoundSettings();
   EXPECT_EQ(rig.audio->clips(), std::vector<QUrl>{kFormTipAudio});
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_TRUE(rig.video->playing);
-  EXPECT_EQ(rig.output->current, kFormTipAudio);
-  EXPECT_TRUE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), kFormTipAudio);
 }
 
 }  // namespace
