@@ -7,8 +7,9 @@
 # scrolling long lists against a plain ListView (both also pinned to one core, module and
 # baseline alike), each page's cost at rest against an idle window or a plain video page, the
 # next exercise's first video frame when fetched ahead against the clip played before (the
-# window ones under Xvfb, against the demo backend on loopback), the cue latency against a plain
-# player (through a private sound server), and the host channel's round trip over the pipes of
+# window ones under Xvfb, against the demo backend on loopback), the cue latency against an open
+# sink written in push mode and a plain player, also on one core (through a private sound
+# server), and the host channel's round trip over the pipes of
 # the module process against the in-process endpoint.
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
@@ -88,6 +89,8 @@ run idle xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/idle_cost --backe
 run next-exercise xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/next_exercise \
   --backend "$base"
 run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
+run cues-one-core env QT_QPA_PLATFORM=offscreen taskset -c 0 build-bench/bench/cue_latency \
+  --runs "$runs"
 run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
@@ -113,8 +116,9 @@ summary() {
     "$out/cycles.txt"
   sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
   sed -n 's/^summary|/one core: /p' "$out/transitions-one-core.txt" "$out/scrolling-one-core.txt"
-  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt" \
-    "$out/roundtrip.txt"
+  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt"
+  sed -n 's/^summary|/one core: /p' "$out/cues-one-core.txt"
+  sed -n 's/^summary|//p' "$out/roundtrip.txt"
 }
 
 echo

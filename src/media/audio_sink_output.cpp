@@ -9,9 +9,11 @@ namespace kest::media {
 namespace {
 
 // How far ahead of the ear samples are written, and how often more are written while sound
-// plays: a stop or a seek is heard within the first, at the cost of the second's wake-ups.
-constexpr int kAheadMs = 20;
-constexpr int kFeedMs = 5;
+// plays. Stops and seeks drop what is queued (flush), so the lead costs no lateness; it only has
+// to outlast the longest stall of the UI thread (a page being made), or the sink runs dry and
+// the sound server pauses the stream until it is refilled.
+constexpr int kAheadMs = 250;
+constexpr int kFeedMs = 40;
 
 constexpr qsizetype bytesFor(int ms) {
   return qsizetype{kPcmSampleRate} * ms / 1000 * qsizetype{sizeof(std::int16_t)};

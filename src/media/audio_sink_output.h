@@ -1,7 +1,7 @@
 // The output on Qt Multimedia: one QAudioSink on the default device, opened once and kept open,
-// written in push mode a few milliseconds ahead of what is heard. While nothing sounds it is
-// left to run dry and nothing wakes up for it; a wake() writes at once, so a clip starts within
-// the sound server's own latency.
+// written in push mode a little ahead of what is heard. While nothing sounds it is left to run
+// dry and nothing wakes up for it; a wake() writes at once, so a clip starts within the sound
+// server's own latency, and a flush() drops what is queued, so a cut is heard at once too.
 #pragma once
 
 #include <memory>

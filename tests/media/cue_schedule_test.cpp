@@ -137,3 +137,71 @@ TEST(CueSchedule, ConfirmingNewSoundSettingsRebuildsThePlaylistFromThem) {
 }
 
 }  // namespace
+
+namespace heard {
+
+using kest::media::test::fakeClip;
+using kest::media::test::pull;
+
+// The first `count` samples of `clip`, as numbered in the rig.
+std::vector<std::int16_t> startOf(const QUrl& clip, int count) {
+  const auto at = std::find(kest::media::test::kClips.begin(), kest::media::test::kClips.end(),
+                            clip);
+  return fakeClip(static_cast<int>(at - kest::media::test::kClips.begin()) + 1, count);
+}
+
+// The output writes ahead on each wake, as the sound card's buffer does: when both cues fall on
+// one report, the half-way clip's first samples go out (a seek drops what is queued, so they
+// may go out more than once), then the count-down cuts it and nothing follows it.
+TEST(CueScheduleHeard, TwoCuesInOneReportSoundTheHalfWayStartThenTheCountDown) {
+  constexpr std::size_t kAhead = 16;
+  for (const auto kind : {ExerciseKind::Prescription, ExerciseKind::Workout}) {
+    for (const int duration : {6, 7}) {
+      SCOPED_TRACE(testing::Message() << "workout " << (kind == ExerciseKind::Workout) << ", "
+                                      << duration << " s");
+      ExerciseRig rig(kind, duration);
+      rig.switches(kind)->setAudioName();
+      rig.switches(kind)->setFormTips();
+      rig.output->pullOnWake = kAhead;
+      rig.open();
+      rig.runUntil(3);
+      const std::vector<std::int16_t>& played = rig.output->played;
+      ASSERT_GE(played.size(), 2 * kAhead);
+      EXPECT_EQ(std::vector(played.begin(), played.begin() + kAhead), startOf(halfWayCue(), kAhead));
+      EXPECT_EQ(std::vector(played.end() - kAhead, played.end()), startOf(countdownCue(), kAhead));
+      EXPECT_TRUE(std::all_of(played.begin(), played.end() - kAhead,
+                              [](std::int16_t sample) { return sample / 1000 == 3; }))
+          << "only the half-way clip before the count-down";
+      EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{halfWayCue(), countdownCue()}));
+    }
+  }
+}
+
+// The application's pause silences the clip that speaks at once and for good: the count runs on
+// and the next cue is what sounds again (the cue schedule plays the audio player).
+TEST(CueScheduleHeard, APauseSilencesAtOnceAndTheNextCueSoundsAgain) {
+  ExerciseRig rig(ExerciseKind::Prescription, 30);
+  rig.open();
+  EXPECT_EQ(pull(*rig.output, 100), startOf(kNameAudio, 100));
+  rig.player->applicationPaused();
+  EXPECT_EQ(pull(*rig.output, 100), std::vector<std::int16_t>(100, 0));
+  rig.runUntil(16);
+  EXPECT_EQ(rig.heard(), std::nullopt);
+  rig.runUntil(15);
+  EXPECT_EQ(pull(*rig.output, 100), startOf(halfWayCue(), 100));
+}
+
+// A switch is read when its cue falls due: switched on again after being off at the half-way
+// point, the count-down sounds.
+TEST(CueScheduleHeard, TimingCuesSwitchedBackOnSoundFromTheirNextPoint) {
+  ExerciseRig rig(ExerciseKind::Workout, 30);
+  rig.open();
+  rig.switches(ExerciseKind::Workout)->setTimingCues();
+  rig.runUntil(14);
+  EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
+  rig.switches(ExerciseKind::Workout)->setTimingCues();
+  rig.runUntil(3);
+  EXPECT_EQ(pull(*rig.output, 50), startOf(countdownCue(), 50));
+}
+
+}  // namespace heard

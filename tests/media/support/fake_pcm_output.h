@@ -24,8 +24,10 @@ class FakePcmOutput final : public PcmOutput {
     int wakes = 0;
     int flushes = 0;
     PcmRenderer render;
-    // Like a sound card writing ahead: each wake pulls this many samples into `played`.
+    // Like a sound card's buffer: a wake fills it up to this many samples (into `played`); time
+    // does not pass, so only a flush (which drops what it holds) makes room again.
     std::size_t pullOnWake = 0;
+    std::size_t queued = 0;
     std::vector<std::int16_t> played;
   };
 
@@ -39,12 +41,17 @@ class FakePcmOutput final : public PcmOutput {
   }
   void wake() override {
     ++log_->wakes;
-    if (log_->pullOnWake == 0 || !log_->render) return;
-    std::vector<std::int16_t> chunk(log_->pullOnWake, 0);
+    if (log_->queued >= log_->pullOnWake || !log_->render) return;
+    std::vector<std::int16_t> chunk(log_->pullOnWake - log_->queued, 0);
+    const std::size_t sound = log_->render(chunk);
     log_->played.insert(log_->played.end(), chunk.begin(),
-                        chunk.begin() + static_cast<std::ptrdiff_t>(log_->render(chunk)));
+                        chunk.begin() + static_cast<std::ptrdiff_t>(sound));
+    log_->queued += sound;
   }
-  void flush() override { ++log_->flushes; }
+  void flush() override {
+    ++log_->flushes;
+    log_->queued = 0;
+  }
   void close() override {
     log_->open = false;
     log_->render = nullptr;
