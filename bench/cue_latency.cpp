@@ -7,7 +7,7 @@
 //   timer's tick (what no player on this sound server can beat);
 // - a plain QMediaPlayer told to play the count-down clip at a timer's tick (how cues were played
 //   before the module decoded them ahead);
-// - the application's pause: from the pause to the last sound at the sink, the welcome clip
+// - the application's pause: from the pause to the last sound at the sink, a steady tone
 //   stopped in the middle;
 // - the exercise name's start after the exercise's first video frame, on a fresh media cache
 //   with the name served over loopback HTTP (the first thing a user hears).
@@ -17,6 +17,7 @@
 // Needs a sound server (scripts/bench.sh starts one, see scripts/sound-server.sh).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
@@ -60,8 +61,11 @@ using namespace kest::test::sound;
 using Moment = SinkRecorder::Clock::time_point;
 
 constexpr int kExerciseSeconds = 8;  // half-way at 4 s left, count-down at 3 s left
-// How far from its report a cue's onset is looked for.
-constexpr double kSearchSeconds = 0.5;
+// How far from its report a cue's onset is looked for: up to 500 ms after it (centred on 250 ms,
+// give or take 250 ms). A cue cut off a second later by the next one keeps at least half a
+// second to be compared on; allowed to start nearer its cut, a stretch of a few windows matched
+// anything (a cue heard at once was once taken as 980 ms late).
+constexpr double kSearchSeconds = 0.25;
 
 // A video that is ready at once and shows nothing: only the audio is measured.
 class NoVideo final : public VideoPlayer {
@@ -166,24 +170,30 @@ Cue playPushed(const Clip& countdown, const std::vector<std::int16_t>& pcm) {
   return {&countdown, tick};
 }
 
+// A steady tone, so that the moment its sound stops is plain in the recording.
+QCoro::Task<std::vector<std::int16_t>> steadyTone(QUrl) {
+  std::vector<std::int16_t> samples(kPcmSampleRate * 2);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * double(i) / kPcmSampleRate));
+  co_return samples;
+}
+
 // The application's pause in the middle of a clip: ms from the pause to the last sound heard.
-double pauseToSilence(double clipSeconds) {
+double pauseToSilence() {
   SinkRecorder recorder;
   if (!recorder.start()) return -1;
-  const auto player = modulePlaylist();
-  (void)player->attach();
-  player->prepare(welcomeCue());
-  spin(300);  // decoded
-  (void)player->append(welcomeCue());
-  player->play();
-  spin(static_cast<int>(clipSeconds * 500));
+  PlaylistPlayer player(std::make_unique<AudioSinkOutput>(),
+                        std::make_shared<ClipLibrary>(&steadyTone));
+  (void)player.attach();
+  (void)player.append(QUrl("tone:"));
+  player.play();
+  spin(700);
   const double paused = recorder.secondsNow();
-  player->stop();
+  player.stop();
   spin(400);
   recorder.stop();
   const auto last = lastSound(recorder.envelope(), paused - 0.2, paused + 0.35);
-  player->dispose();
-  if (!last) return -1;  // it had stopped before the pause: not measured
+  if (!last) return -1;  // it never sounded: not measured
   // The window holding the last sound ends 10 ms after it starts.
   return (*last + kWindowSeconds - paused) * 1000;
 }
@@ -260,7 +270,6 @@ int main(int argc, char** argv) {
   }
   const Clip halfWay = loadClip("half-way", halfWayCue());
   const Clip countdown = loadClip("count-down", countdownCue());
-  const Clip welcome = loadClip("welcome", welcomeCue());
   const QUrl nameFile =
       QUrl::fromLocalFile(kest::backend::defaultMediaDir() + "/audio/cat-cow-name.mp3");
   const Clip name = loadClip("name", nameFile);
@@ -293,7 +302,7 @@ int main(int argc, char** argv) {
     for (double ms : latencies(recorder, cues)) module.push_back(ms);
     for (double ms : latencies(recorder, {pushed})) floor.push_back(ms);
     for (double ms : latencies(recorder, {baseline})) plain.push_back(ms);
-    if (const double ms = pauseToSilence(welcome.envelope.seconds()); ms >= 0) pause.push_back(ms);
+    if (const double ms = pauseToSilence(); ms >= 0) pause.push_back(ms);
   }
 
   kest::backend::Server backend;
