@@ -94,7 +94,7 @@ void AudioSinkOutput::flush() {
   feeder_.stop();
   if (!sink_ || dry_) return;
   // Stopping the stream drops what it holds at once. (QAudioSink::reset() keeps the stream,
-  // but on PulseAudio it then plays its next samples about a second late.)
+  // but on PulseAudio it then goes on at a trickle for over a second.)
   sink_->stop();
   written_ = nullptr;
   dry_ = true;
