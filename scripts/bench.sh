@@ -5,10 +5,12 @@
 # by a plain QML page (startup_bench builds and launches both baselines), where that data frame's
 # time goes in each of the three, page transitions against a plain StackView push,
 # scrolling long lists against a plain ListView (both also pinned to one core, module and
-# baseline alike), each page's cost at rest against an idle window or a plain video page, the
+# baseline alike), each page's cost at rest against an idle window or a plain video page (the
+# exercise screen also without a sound server, against itself with its sink open), the
 # next exercise's first video frame when fetched ahead against the clip played before (the
-# window ones under Xvfb, against the demo backend on loopback), the cue latency against a plain
-# player (through a private sound server), and the host channel's round trip over the pipes of
+# window ones under Xvfb, against the demo backend on loopback), the cue latency against an open
+# sink written in push mode and a plain player, also on one core (through a private sound
+# server), and the host channel's round trip over the pipes of
 # the module process against the in-process endpoint.
 # Prints each benchmark's own table, then one table of every figure against its target.
 #
@@ -85,9 +87,14 @@ run scrolling-one-core xvfb-run -a env QT_QPA_PLATFORM=xcb taskset -c 0 \
   build-bench/bench/scrolling
 run idle xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/idle_cost --backend "$base" \
   --seconds "$idle"
+# The exercise screen once more with no sound server (no sink open): what an open sink costs.
+run idle-no-sound xvfb-run -a env QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/native \
+  build-bench/bench/idle_cost --backend "$base" --seconds "$idle" --page prescription
 run next-exercise xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/next_exercise \
   --backend "$base"
 run cues env QT_QPA_PLATFORM=offscreen build-bench/bench/cue_latency --runs "$runs"
+run cues-one-core env QT_QPA_PLATFORM=offscreen taskset -c 0 build-bench/bench/cue_latency \
+  --runs "$runs"
 run roundtrip xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/channel_round_trip
 
 # The benchmarks' own figures, one "measure|figure|target|verdict" line each. Memory growth is
@@ -113,8 +120,12 @@ summary() {
     "$out/cycles.txt"
   sed -n 's/^summary|//p' "$out/transitions.txt" "$out/scrolling.txt"
   sed -n 's/^summary|/one core: /p' "$out/transitions-one-core.txt" "$out/scrolling-one-core.txt"
-  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt" \
-    "$out/roundtrip.txt"
+  awk -F'|' '$2 ~ /^ prescription $/ { if (FNR == NR) { cpu = $4; wake = $5 } else { c = cpu / $4; w = wake / $5
+      printf "exercise screen at rest, sink open vs no sound server|CPU %.2fx, wake-ups %.2fx|<= 1.2x|%s\n", c, w, (c <= 1.2 && w <= 1.2 ? "met" : "MISSED") } }' \
+    "$out/idle.txt" "$out/idle-no-sound.txt"
+  sed -n 's/^summary|//p' "$out/idle.txt" "$out/next-exercise.txt" "$out/cues.txt"
+  sed -n 's/^summary|/one core: /p' "$out/cues-one-core.txt"
+  sed -n 's/^summary|//p' "$out/roundtrip.txt"
 }
 
 echo

@@ -38,6 +38,11 @@ void ExercisePlayer::startUp() {
   if (startedUp_ || disposed_) return;
   startedUp_ = true;
   media_.video->setLooping(true);
+  // The spoken clips are fetched and decoded while the video loads, so that the name speaks as
+  // soon as the exercise starts.
+  const AudioSettings settings = readAudioSettings();
+  if (settings.audioName) media_.audio->prepare(exercise_.exerciseNameAudio);
+  if (settings.formTips) media_.audio->prepare(exercise_.formTipAudio);
   (void)initialiseVideo();
   pauseWatcher_ = std::make_unique<ApplicationPauseWatcher>([this] { applicationPaused(); });
   if (startsTimerAtOnce(exercise_.kind)) play();
@@ -68,6 +73,9 @@ QCoro::Task<> ExercisePlayer::setUpAudio() {
     if (session) co_await session->configureForSpeech();
     if (!self || disposed_) co_return;
     co_await audio->attach();
+    // Decoded now, so each cue sounds the moment it is due.
+    audio->prepare(halfWayCue());
+    audio->prepare(countdownCue());
   } catch (...) {
     // No sound here: the exercise runs silently, the playlist is kept all the same.
   }

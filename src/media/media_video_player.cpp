@@ -9,7 +9,10 @@
 namespace kest::media {
 
 MediaVideoPlayer::MediaVideoPlayer(QUrl source, VideoPlayerOptions options)
-    : source_(std::move(source)), options_(options) {
+    : MediaVideoPlayer(std::move(source), options, {}) {}
+
+MediaVideoPlayer::MediaVideoPlayer(QUrl source, VideoPlayerOptions options, SourceFetch fetch)
+    : source_(std::move(source)), options_(options), fetch_(std::move(fetch)) {
   player_.setVideoSink(&frames_);
   if (!QMediaDevices::audioOutputs().isEmpty()) {
     audio_ = std::make_unique<QAudioOutput>();
@@ -50,7 +53,20 @@ void MediaVideoPlayer::begin() {
   started_ = true;
   if (disposed_) return settle(QStringLiteral("the player was disposed"));
   if (!player_.isAvailable()) return settle(QStringLiteral("no media back end is available"));
+  if (fetch_) {
+    (void)fetchThenLoad();
+    return;
+  }
   player_.setSource(source_);
+}
+
+QCoro::Task<> MediaVideoPlayer::fetchThenLoad() {
+  const auto self = shared_from_this();
+  const SourceFetch fetch = fetch_;
+  std::optional<CachedFile> file = co_await fetch();
+  if (disposed_) co_return;
+  fetched_ = std::move(file);
+  player_.setSource(fetched_ ? fetched_->localUrl() : source_);
 }
 
 void MediaVideoPlayer::onStatusChanged(QMediaPlayer::MediaStatus status) {

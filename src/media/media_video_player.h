@@ -2,13 +2,16 @@
 // device. Load failures become VideoPlaybackError; without decoders there are errors, not crashes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QVideoSink>
 
+#include "media/cached_file.h"
 #include "media/completion.h"
 #include "media/video_player.h"
 #include "state/live_count.h"
@@ -21,6 +24,10 @@ class MediaVideoPlayer final : public VideoPlayer,
  public:
   // Use createMediaVideoPlayer: initialize() keeps the player alive through a shared_ptr.
   MediaVideoPlayer(QUrl source, VideoPlayerOptions options);
+  // Plays the local copy that `fetch` brings (the whole clip, fetched once), or the source
+  // itself when it brings none: a looping clip then never goes back to the network.
+  using SourceFetch = std::function<QCoro::Task<std::optional<CachedFile>>()>;
+  MediaVideoPlayer(QUrl source, VideoPlayerOptions options, SourceFetch fetch);
   ~MediaVideoPlayer() override;
 
   [[nodiscard]] QCoro::Task<> initialize() override;
@@ -46,12 +53,15 @@ class MediaVideoPlayer final : public VideoPlayer,
 
  private:
   void begin();
+  QCoro::Task<> fetchThenLoad();
   void onStatusChanged(QMediaPlayer::MediaStatus status);
   void settle(const QString& error);
   void changed() const;
 
   QUrl source_;
   VideoPlayerOptions options_;
+  SourceFetch fetch_;
+  std::optional<CachedFile> fetched_;  // held while it plays
   QMediaPlayer player_;
   QVideoSink frames_;
   std::unique_ptr<QAudioOutput> audio_;

@@ -1,7 +1,7 @@
 #include "media/one_shot_sound.h"
 
 #include "media/audio_cues.h"
-#include "media/media_clip_output.h"
+#include "media/audio_sink_output.h"
 
 namespace kest::media {
 
@@ -40,14 +40,24 @@ void OneShotSound::dispose() {
   player_->dispose();
 }
 
-std::unique_ptr<OneShotSound> makeWelcomeSound() {
+namespace {
+
+// Packaged clips only: no cache is needed to load them.
+std::unique_ptr<OneShotSound> makePackagedSound(QUrl clip) {
   return std::make_unique<OneShotSound>(
-      welcomeCue(), std::make_unique<PlaylistPlayer>(std::make_unique<MediaClipOutput>()));
+      std::move(clip), std::make_unique<PlaylistPlayer>(
+                           std::make_unique<AudioSinkOutput>(),
+                           std::make_shared<ClipLibrary>(cachedClipLoader({}))));
+}
+
+}  // namespace
+
+std::unique_ptr<OneShotSound> makeWelcomeSound() {
+  return makePackagedSound(welcomeCue());
 }
 
 std::unique_ptr<OneShotSound> makeCompleteSound() {
-  return std::make_unique<OneShotSound>(
-      completeCue(), std::make_unique<PlaylistPlayer>(std::make_unique<MediaClipOutput>()));
+  return makePackagedSound(completeCue());
 }
 
 }  // namespace kest::media

@@ -35,17 +35,10 @@ void ExerciseSession::componentComplete() {
   if (hasPrevious_) actions.onPrevious = [this] { emit previousRequested(); };
   const std::shared_ptr<media::MediaFileCache> cache =
       context->container().read(media::mediaFileCacheProvider);
-  // A spoken clip plays from the cache when it is stored there, else from its URL.
-  const auto source = [this, &cache](const QString& url) {
-    std::optional<media::CachedFile> stored = url.isEmpty() ? std::nullopt : cache->lookUpNow(url);
-    if (!stored) return QUrl(url);
-    storedClips_.push_back(*stored);
-    return stored->localUrl();
-  };
   media::Exercise exercise{.kind = kind,
                            .durationSeconds = durationSeconds_,
-                           .exerciseNameAudio = source(exerciseNameAudio_),
-                           .formTipAudio = source(formTipAudio_),
+                           .exerciseNameAudio = QUrl(exerciseNameAudio_),
+                           .formTipAudio = QUrl(formTipAudio_),
                            .formTips = formTips_};
   player_ = std::make_unique<media::ExercisePlayer>(std::move(exercise), std::move(actions),
                                                     std::move(media));

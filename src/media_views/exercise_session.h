@@ -2,9 +2,9 @@
 // exercise it describes, with the screen's own video player (shown in `output`), the cue
 // playlist and the kind's audio switches. The screen reacts to `ended` and `previousRequested`
 // and calls the player's operations from its controls. Everything is released with the element.
-// Spoken clips already in the media cache play from there; the next exercise's clips
-// (`upcomingClips`) are downloaded into it while this one plays, so the next screen plays from
-// disk.
+// Spoken clips are fetched into the media cache and decoded before they play; the next
+// exercise's clips (`upcomingClips`) are downloaded into it while this one plays, so the next
+// screen plays from disk.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +12,6 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 #include "media/cached_file.h"
 #include "media/exercise_player.h"
@@ -77,8 +76,6 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   QStringList formTips_;
   bool hasPrevious_ = false;
   QStringList upcomingClips_;
-  // The spoken clips played from the cache, held so they stay there while they play.
-  std::vector<media::CachedFile> storedClips_;
   QObject* output_ = nullptr;
   std::shared_ptr<media::MediaVideoPlayer> video_;
   std::unique_ptr<media::ExercisePlayer> player_;

@@ -25,8 +25,7 @@ TEST(ExercisePlayer, ThePrescriptionCountsOnlyOnceItsVideoIsReady) {
   EXPECT_TRUE(rig.video->playing);
   EXPECT_TRUE(rig.audio->isAttached());
   EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
-  EXPECT_EQ(rig.output->current, kNameAudio);
-  EXPECT_TRUE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), kNameAudio);
   rig.clock->fireNext();
   EXPECT_EQ(rig.player->secondsLeft(), 29);
 }
@@ -45,7 +44,7 @@ TEST(ExercisePlayer, TheWorkoutCountsFromTheStartWithOneSecondMore) {
   EXPECT_EQ(rig.player->secondsLeft(), 28);
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
-  EXPECT_EQ(rig.output->current, kNameAudio);
+  EXPECT_EQ(rig.heard(), kNameAudio);
 }
 
 TEST(ExercisePlayer, AVideoThatCannotPlayStopsThePrescriptionButNotTheWorkout) {
@@ -63,7 +62,7 @@ TEST(ExercisePlayer, AVideoThatCannotPlayStopsThePrescriptionButNotTheWorkout) {
     EXPECT_EQ(rig.ends, c.ends);
     // No audio was set up, so nothing sounded.
     EXPECT_FALSE(rig.audio->isAttached());
-    EXPECT_TRUE(rig.output->loaded.empty());
+    EXPECT_FALSE(rig.output->open);
   }
 }
 
@@ -74,7 +73,7 @@ TEST(ExercisePlayer, WithoutAnAudioDeviceTheExerciseRunsSilently) {
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_FALSE(rig.audio->isAttached());
   EXPECT_EQ(rig.runUntil(ExerciseRig::kToTheEnd).size(), 2u);  // the cues are still scheduled ...
-  EXPECT_TRUE(rig.output->loaded.empty());                     // ... but nothing sounds
+  EXPECT_EQ(rig.heard(), std::nullopt);                        // ... but nothing sounds
   EXPECT_EQ(rig.ends, 1);
 }
 
@@ -84,13 +83,13 @@ TEST(ExercisePlayer, TogglePlayPausesAndResumesCountVideoAndAudio) {
   rig.player->togglePlay();
   EXPECT_FALSE(rig.player->isPlaying());
   EXPECT_FALSE(rig.video->playing);
-  EXPECT_FALSE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), std::nullopt);
   rig.player->togglePlay();
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_TRUE(rig.video->playing);
-  EXPECT_TRUE(rig.output->playing);
   // Playing without rebuilding keeps the playlist where it was.
-  EXPECT_EQ(rig.output->loaded, std::vector<QUrl>{kNameAudio});
+  EXPECT_EQ(rig.heard(), kNameAudio);
+  EXPECT_EQ(rig.audio->clips(), (std::vector<QUrl>{kNameAudio, kFormTipAudio}));
 }
 
 TEST(ExercisePlayer, FormTipsPauseTheCountOnly) {
@@ -100,7 +99,7 @@ TEST(ExercisePlayer, FormTipsPauseTheCountOnly) {
   EXPECT_TRUE(rig.player->showCues());
   EXPECT_FALSE(rig.player->isPlaying());
   EXPECT_TRUE(rig.video->playing);
-  EXPECT_TRUE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), kNameAudio);
   // The sound settings leave a player showing its form tips alone.
   rig.player->openSoundSettings();
   rig.player->closeSoundSettings();
@@ -116,7 +115,7 @@ TEST(ExercisePlayer, ThePausedApplicationStopsTheAudioOnly) {
   ExerciseRig rig(ExerciseKind::Prescription, 30);
   rig.open();
   rig.player->applicationPaused();
-  EXPECT_FALSE(rig.output->playing);
+  EXPECT_EQ(rig.heard(), std::nullopt);
   EXPECT_FALSE(rig.audio->isPlaying());
   EXPECT_TRUE(rig.player->isPlaying());
   EXPECT_TRUE(rig.video->playing);
@@ -186,7 +185,7 @@ TEST(ExercisePlayer, DisposingReleasesEverythingAndSilencesLateEvents) {
   rig.clock->advance(std::chrono::seconds(60));
   EXPECT_EQ(rig.ends, 0);
   EXPECT_FALSE(rig.audio->isAttached());
-  EXPECT_TRUE(rig.output->loaded.empty());
+  EXPECT_FALSE(rig.output->open);
 }
 
 }  // namespace

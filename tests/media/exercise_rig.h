@@ -1,8 +1,10 @@
-// An exercise player on fakes: a fake clock, a fake video, a real playlist on a fake output, and
-// the real audio switches in a container.
+// An exercise player on fakes: a fake clock, a fake video, a real playlist on a fake output with
+// fake clips, and the real audio switches in a container.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "media/exercise_media.h"
 #include "media/exercise_player.h"
 #include "state/container.h"
-#include "support/fake_clip_output.h"
+#include "support/fake_pcm_output.h"
 #include "support/fake_clock.h"
 #include "support/fake_video_player.h"
 
@@ -19,9 +21,14 @@ namespace kest::media::test {
 
 inline const QUrl kNameAudio{"https://media.example/deep-squat-name.mp3"};
 inline const QUrl kFormTipAudio{"https://media.example/deep-squat-tip.mp3"};
+// Every clip the rig's exercise may play, each a fake clip numbered by its place here.
+inline const std::array<QUrl, 4> kClips{kNameAudio, kFormTipAudio, halfWayCue(), countdownCue()};
+inline constexpr int kClipSamples = 4800;
 
 struct ExerciseRig {
   explicit ExerciseRig(ExerciseKind kind, int durationSeconds, bool hasPrevious = true) {
+    for (std::size_t i = 0; i < kClips.size(); ++i)
+      playlist.clips->give(kClips[i], fakeClip(static_cast<int>(i) + 1, kClipSamples));
     ExerciseMedia media;
     media.video = video;
     media.audio = audio;
@@ -47,6 +54,13 @@ struct ExerciseRig {
     return container.controller(prescriptionAudioSettingsControllerProvider);
   }
 
+  // The clip that sounds now, taken from the next sample the output plays; none for silence.
+  std::optional<QUrl> heard() {
+    const std::int16_t sample = pull(*output, 1).front();
+    if (sample <= 0) return std::nullopt;
+    return kClips.at(static_cast<std::size_t>(sample / 1000 - 1));
+  }
+
   // `runUntil(kToTheEnd)` lets the count run out.
   static constexpr int kToTheEnd = -1;
 
@@ -66,9 +80,9 @@ struct ExerciseRig {
   kest::state::Container container;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<FakeVideoPlayer> video = std::make_shared<FakeVideoPlayer>();
-  std::shared_ptr<FakeClipOutput::Log> output = std::make_shared<FakeClipOutput::Log>();
-  std::shared_ptr<PlaylistPlayer> audio =
-      std::make_shared<PlaylistPlayer>(std::make_unique<FakeClipOutput>(output));
+  FakePlaylist playlist;
+  std::shared_ptr<FakePcmOutput::Log> output = playlist.output;
+  std::shared_ptr<PlaylistPlayer> audio = playlist.player;
   std::shared_ptr<AudioSession> session = std::make_shared<AudioSession>();
   int ends = 0;
   int previous = 0;

@@ -1,12 +1,14 @@
-// The playlist on the real Qt player, heard: played into the sound server's sink and recorded
-// from its monitor. Entries play one after another in full even when two share a URL, a cue
-// appended and sought to cuts off the clip still playing and plays from its own start, and
-// clips appended while the player moves on are played in their turn.
+// The playlist on the real output, heard: played into the sound server's sink and recorded from
+// its monitor. Entries play one after another in full even when two share a URL, a cue appended
+// and sought to cuts off the clip still playing and plays from its own start, and clips appended
+// while the player moves on are played in their turn. Spoken clips come from the demo backend
+// through a media cache, as on an exercise screen.
 #include <gtest/gtest.h>
 
 #include "backend/server.h"
 #include "media/audio_cues.h"
-#include "media/media_clip_output.h"
+#include "media/audio_sink_output.h"
+#include "media/media_file_cache.h"
 #include "media/playlist_player.h"
 #include "support/event_loop.h"
 #include "support/task_outcome.h"
@@ -14,6 +16,9 @@
 #include "support/sound/sink_recorder.h"
 #include "support/sound/sound_analysis.h"
 #include "support/sound/warm_up.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
 
 using namespace kest::media;
 using kest::test::runTask;
@@ -49,6 +54,13 @@ class HeardPlaylist : public ::testing::Test {
     ASSERT_FALSE(runTask(player_.attach()).error) << "the sound server is up, yet no output";
     backend_.listen(0);
     warmUpMediaBackEnd(served("cat-cow-name.mp3"));
+    // Fetched and decoded before the recording starts: what is judged is the playing.
+    for (const QUrl& clip : {served("cat-cow-name.mp3"), served("cat-cow-tip.mp3"), halfWayCue(),
+                             countdownCue()}) {
+      const auto slot = library_->clip(clip);
+      kest::test::waitUntil([&] { return slot->state != ClipSlot::State::Pending; }, 10000);
+      ASSERT_EQ(slot->state, ClipSlot::State::Ready) << clip.toString().toStdString();
+    }
     ASSERT_TRUE(recorder_.start()) << recorder_.error();
   }
   // The demo backend serves the spoken clips, as it does to the module.
@@ -72,7 +84,11 @@ class HeardPlaylist : public ::testing::Test {
   }
 
   kest::backend::Server backend_;
-  PlaylistPlayer player_{std::make_unique<MediaClipOutput>()};
+  QTemporaryDir cacheDir_;
+  std::shared_ptr<MediaFileCache> cache_ = std::make_shared<MediaFileCache>(
+      cacheDir_.path(), std::make_shared<QNetworkAccessManager>());
+  std::shared_ptr<ClipLibrary> library_ = std::make_shared<ClipLibrary>(cachedClipLoader(cache_));
+  PlaylistPlayer player_{std::make_unique<AudioSinkOutput>(), library_};
   SinkRecorder recorder_;
 };
 

@@ -17,6 +17,17 @@ qint64 contentLength(const QByteArray& head) {
   return 0;
 }
 
+// `data` without its "Range" header lines (the requests relayed are media GETs and small JSON
+// bodies, where the text cannot occur otherwise).
+QByteArray withoutRanges(QByteArray data) {
+  for (qsizetype at = data.toLower().indexOf("\r\nrange:"); at >= 0;
+       at = data.toLower().indexOf("\r\nrange:")) {
+    const qsizetype end = data.indexOf("\r\n", at + 2);
+    data.remove(at, (end < 0 ? data.size() : end) - at);
+  }
+  return data;
+}
+
 // Splits a byte stream into HTTP messages: a head up to the blank line, then Content-Length
 // bytes of body. Calls `onHead` at each head and `onBytes` for every byte of a message.
 class MessageStream {
@@ -70,7 +81,8 @@ class CountingRelay::Connection {
 
  private:
   void fromClient() {
-    const QByteArray data = client_->readAll();
+    QByteArray data = client_->readAll();
+    if (relay_.ignoringRanges_) data = http_stream::withoutRanges(std::move(data));
     requests_.feed(
         data,
         [this](const QByteArray& head) {

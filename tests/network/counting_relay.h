@@ -29,6 +29,9 @@ class CountingRelay : public QObject {
   [[nodiscard]] QString baseUrl() const;
   // Where connections are relayed to; set before the first request.
   void setBackendPort(quint16 port) { backendPort_ = port; }
+  // Drops every "Range" header on the way, so that the backend answers each request whole, as a
+  // server that knows nothing of byte ranges does.
+  void setIgnoringRanges(bool ignoring) { ignoringRanges_ = ignoring; }
 
   [[nodiscard]] const std::vector<Exchange>& exchanges() const { return exchanges_; }
   // "METHOD target" of each exchange whose target starts with `prefix`, in arrival order.
@@ -41,6 +44,7 @@ class CountingRelay : public QObject {
 
   QTcpServer server_;
   quint16 backendPort_ = 0;
+  bool ignoringRanges_ = false;
   std::vector<Exchange> exchanges_;
   std::vector<std::unique_ptr<Connection>> connections_;
 };

@@ -1,8 +1,9 @@
 // What the module asks of the network, counted at a relay in front of the demo backend: each
 // page makes exactly the API requests its content needs (a repeated request shows as an extra
-// line); a video played a second time (same URL, a new player) comes from the media cache,
-// with no byte downloaded; and the next exercise plays the clips fetched ahead while the one
-// before it played.
+// line); an exercise screen asks for its video and its spoken clips once each, however often the
+// video loops, with byte ranges or without; a video played a second time (same URL, a new
+// player) comes from the media cache, with no byte downloaded; and the next exercise plays the
+// clips fetched ahead while the one before it played.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -189,6 +190,31 @@ class ExercisePlayTest : public NetworkTest {
   }
 };
 
+// On a fresh cache the screen fetches its video and spoken clips whole, once each, and plays them
+// from the cache: loops of the video ask for nothing more, also from a server that answers every
+// request whole (no byte ranges).
+class OneFetchPerScreen : public ExercisePlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OneFetchPerScreen, EachClipAndTheVideoAreRequestedOnceOverSeveralLoops) {
+  relay().setIgnoringRanges(GetParam());
+  open("prescriptions");
+  ASSERT_TRUE(waitForText("Cat-Cow"));
+  waitForQuiet();
+  relay().clear();
+  openExercise(kCatCow);
+  waitForContent();
+  QTest::qWait(13'000);  // the 6-second clip starts over twice
+  const QStringList clips = {kClip, QStringLiteral("/media/audio/cat-cow-name.mp3"),
+                             QStringLiteral("/media/audio/cat-cow-tip.mp3")};
+  for (const QString& clip : clips + kNextClips)
+    EXPECT_EQ(relay().requests(clip), QStringList{"GET " + clip}) << clip.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ExercisePlay, OneFetchPerScreen, testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "servedWhole" : "withRanges");
+                         });
+
 TEST_F(ExercisePlayTest, TheSameClipInANewPlayerDownloadsNothing) {
   open("prescriptions");
   ASSERT_TRUE(waitForText("Cat-Cow"));
@@ -210,9 +236,7 @@ TEST_F(ExercisePlayTest, TheSameClipInANewPlayerDownloadsNothing) {
 }
 
 // While an exercise plays, the next one's clip and spoken clips are fetched into the media
-// cache, each once; the next screen plays them from there and asks for none of them again. (The
-// first exercise's clip, not stored yet, is streamed by its player while the cache downloads it,
-// so the network is not quiet while it plays.)
+// cache, each once; the next screen plays them from there and asks for none of them again.
 TEST_F(ExercisePlayTest, TheNextExercisePlaysWhatWasFetchedAhead) {
   open("prescriptions");
   ASSERT_TRUE(waitForText("Cat-Cow"));

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 #include "media/countdown_timer.h"
-#include "media/media_clip_output.h"
+#include "media/audio_sink_output.h"
 #include "media/media_video_player.h"
 #include "media_views/video_output_pool.h"
 #include "state/container.h"
@@ -55,7 +55,7 @@ std::ostream& operator<<(std::ostream& out, const LiveCounts& counts) {
 LiveCounts liveCounts(demo::DemoHost& host) {
   LiveCounts counts;
   counts.videoPlayers = media::MediaVideoPlayer::liveInstances();
-  counts.audioPlayers = media::MediaClipOutput::liveInstances();
+  counts.audioPlayers = media::AudioSinkOutput::liveInstances();
   counts.countdownTimers = media::CountdownTimer::liveInstances();
   QSet<QObject*> objects;
   collect(host.view().window(), objects);

@@ -20,7 +20,7 @@
 
 #include "backend/server.h"
 #include "media/countdown_timer.h"
-#include "media/media_clip_output.h"
+#include "media/audio_sink_output.h"
 #include "media/media_video_player.h"
 #include "screen_fixture.h"
 #include "script_runner.h"
@@ -121,7 +121,7 @@ class SoakTest : public ScreenTest {
       }
       if (page.plays) {
         EXPECT_TRUE(waitUntil([] { return media::MediaVideoPlayer::liveInstances() > 0 &&
-                                          media::MediaClipOutput::liveInstances() > 0 &&
+                                          media::AudioSinkOutput::liveInstances() > 0 &&
                                           media::CountdownTimer::liveInstances() > 0; }))
             << page.route.toStdString() << " made no player: " << liveCounts(host());
       }
@@ -177,7 +177,7 @@ TEST_F(SoakTest, RoundsOfEveryPageLeaveNoPlayerTimerOrHolderBehindAndMemoryFlat)
       // The start page at rest: its holders built, everything of the other pages released.
       drainEvents();
       ASSERT_TRUE(waitUntil([] { return media::MediaVideoPlayer::liveInstances() == 0 &&
-                                        media::MediaClipOutput::liveInstances() == 0 &&
+                                        media::AudioSinkOutput::liveInstances() == 0 &&
                                         media::CountdownTimer::liveInstances() == 0; },
                             20000))
           << liveCounts(host());

@@ -2,6 +2,10 @@
 
 #include <sys/socket.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -79,6 +83,31 @@ ScriptedReply jsonReply(const std::string& body, int status) {
 
 ScriptedReply fileReply(QByteArray body) {
   return {.contentType = "application/octet-stream", .body = std::move(body)};
+}
+
+namespace {
+
+std::string mediaTypeOf(const QString& path) {
+  static const std::map<QString, std::string> types{{"mp3", "audio/mpeg"},
+                                                    {"mp4", "video/mp4"},
+                                                    {"png", "image/png"},
+                                                    {"jpg", "image/jpeg"}};
+  const auto found = types.find(QFileInfo(path).suffix().toLower());
+  return found == types.end() ? "application/octet-stream" : found->second;
+}
+
+}  // namespace
+
+void ScriptedHttpServer::serveFilesWhole(const std::string& prefix, const QString& folder) {
+  const QDir root(folder);
+  QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    answer("GET", prefix + "/" + root.relativeFilePath(path).toStdString(),
+           {.contentType = mediaTypeOf(path), .body = file.readAll()});
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> RecordedRequest::queryItems() const {

@@ -66,6 +66,10 @@ class ScriptedHttpServer {
   // The replies in turn, one per request; the last one keeps answering.
   void answerInTurn(const std::string& method, const std::string& path,
                     std::vector<ScriptedReply> replies);
+  // Every file under `folder` is answered at `prefix` + its relative path ("/media" +
+  // "/audio/a.mp3"), whole and with status 200 whatever "Range" asks for, as a plain file server
+  // that knows nothing of byte ranges does; its type is named from its suffix.
+  void serveFilesWhole(const std::string& prefix, const QString& folder);
   // Every request that no script names gets `reply` instead of the 404 "unscripted".
   void answerAnyOther(ScriptedReply reply) { fallback_ = std::move(reply); }
 

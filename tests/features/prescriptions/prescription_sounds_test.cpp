@@ -1,7 +1,8 @@
 // The prescription exercise heard: the module plays into the sound server's null sink, the
 // sink's monitor is recorded, and each known clip is found in the recording by its envelope
 // within 250 ms of where it belongs, with nothing else to be heard. Short exercises served by the
-// demo backend from fixtures of their own.
+// demo backend from fixtures of their own; their clips and videos by the backend (with byte
+// ranges) or by a plain file server that answers every request whole.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "media_views/exercise_session.h"
 #include "screen_fixture.h"
 #include "support/event_loop.h"
+#include "support/scripted_http_server.h"
 #include "support/sound/require_sound.h"
 #include "support/sound/sink_recorder.h"
 #include "support/sound/sound_analysis.h"
@@ -50,10 +52,11 @@ constexpr ShortExercise kTight{202, 1, 10, "glute-bridge-name.mp3", "glute-bridg
 // Name and form tip share one URL; the half-way clip is cut by the count-down a second later.
 constexpr ShortExercise kSameUrl{203, 2, 8, "cat-cow-name.mp3", "cat-cow-name.mp3"};
 
-// A copy of the demo fixtures in which the exercises above are short.
+// A copy of the demo fixtures in which the exercises above are short; their media come from
+// `mediaBase` when one is given, else from the backend.
 class ShortFixtures {
  public:
-  ShortFixtures() {
+  explicit ShortFixtures(const std::string& mediaBase = "{{base}}") {
     const QDir source(backend::defaultDataDir());
     for (const QString& file : source.entryList({"*.json"}, QDir::Files))
       QFile::copy(source.filePath(file), dir_.filePath(file));
@@ -63,8 +66,10 @@ class ShortFixtures {
       for (const ShortExercise& e : {kDistinct, kTight, kSameUrl}) {
         if (exercise.at("id") != e.id) continue;
         exercise["recommended_duration"] = e.seconds;
-        exercise["exercise_audio_name"] = std::string("{{base}}/media/audio/") + e.name;
-        exercise["exercise_audio_cue"] = std::string("{{base}}/media/audio/") + e.tip;
+        exercise["exercise_audio_name"] = mediaBase + "/media/audio/" + e.name;
+        exercise["exercise_audio_cue"] = mediaBase + "/media/audio/" + e.tip;
+        std::string video = exercise.at("exercise_video");
+        exercise["exercise_video"] = video.replace(0, std::string("{{base}}").size(), mediaBase);
       }
     }
     std::ofstream(path) << data.dump();
@@ -95,15 +100,23 @@ const Clip& countdownClip() {
 
 class PrescriptionSounds : public ScreenTest {
  protected:
+  // Whether the exercises' media come from the plain file server rather than the backend.
+  [[nodiscard]] virtual bool servesMediaWhole() const { return false; }
+
   void SetUp() override {
     KEST_REQUIRE_SOUND_RECORDING();
     ScreenTest::SetUp();
-    server_.listen(0);
+    if (servesMediaWhole()) wholeMedia_.serveFilesWhole("/media", backend::defaultMediaDir());
+    fixtures_ = std::make_unique<ShortFixtures>(servesMediaWhole() ? wholeMedia_.baseUrl()
+                                                                   : "{{base}}");
+    server_ = std::make_unique<backend::Server>(
+        backend::ServerOptions{.dataDir = fixtures_->path()});
+    server_->listen(0);
     configure(R"({"apiKey": "demo-api-key", "userId": "demo-user", "apiBaseUrl": ")" +
-              server_.baseUrl().toStdString() + R"(", "startingPage": "prescriptions"})");
+              server_->baseUrl().toStdString() + R"(", "startingPage": "prescriptions"})");
     ASSERT_TRUE(waitForText("Prescriptions"));
     settle();
-    warmUpMediaBackEnd(QUrl(server_.baseUrl() + "/media/audio/cat-cow-name.mp3"));
+    warmUpMediaBackEnd(QUrl(server_->baseUrl() + "/media/audio/cat-cow-name.mp3"));
     ASSERT_TRUE(recorder_.start()) << recorder_.error();
   }
 
@@ -143,8 +156,9 @@ class PrescriptionSounds : public ScreenTest {
   [[nodiscard]] const Clip& nameClip() const { return spokenClip(exercise_.name); }
   [[nodiscard]] const Clip& tipClip() const { return spokenClip(exercise_.tip); }
 
-  ShortFixtures fixtures_;
-  backend::Server server_{backend::ServerOptions{.dataDir = fixtures_.path()}};
+  ScriptedHttpServer wholeMedia_;
+  std::unique_ptr<ShortFixtures> fixtures_;
+  std::unique_ptr<backend::Server> server_;
   SinkRecorder recorder_;
   ShortExercise exercise_{};
   std::optional<Moment> started_;
@@ -153,12 +167,16 @@ class PrescriptionSounds : public ScreenTest {
 
 // Every switch on: the name and the form tip one after the other from the start, the half-way
 // clip at the half-way report and the count-down clip at the three-second report, and nothing
-// else. Also with name and tip on one URL (two entries, both heard whole) and with a half-way
-// clip still speaking when the count-down cuts it off.
-class EveryCue : public PrescriptionSounds, public testing::WithParamInterface<ShortExercise> {};
+// else. Also with name and tip on one URL (two entries, both heard whole), with a half-way clip
+// still speaking when the count-down cuts it off, and with every clip served whole.
+class EveryCue : public PrescriptionSounds,
+                 public testing::WithParamInterface<std::tuple<ShortExercise, bool>> {
+ protected:
+  [[nodiscard]] bool servesMediaWhole() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(EveryCue, IsHeardAtItsSecondAndNothingElse) {
-  const ShortExercise& exercise = GetParam();
+  const ShortExercise& exercise = std::get<0>(GetParam());
   play(exercise);
   if (HasFatalFailure()) return;
   const double halfWay = reportAt(exercise.seconds / 2);
@@ -171,8 +189,13 @@ TEST_P(EveryCue, IsHeardAtItsSecondAndNothingElse) {
   EXPECT_TRUE(hearing.ok()) << hearing.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(PrescriptionSounds, EveryCue, testing::Values(kDistinct, kTight, kSameUrl),
-                         [](const auto& info) { return std::to_string(info.param.seconds) + "s"; });
+INSTANTIATE_TEST_SUITE_P(PrescriptionSounds, EveryCue,
+                         testing::Combine(testing::Values(kDistinct, kTight, kSameUrl),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                           return std::to_string(std::get<0>(info.param).seconds) + "s" +
+                                  (std::get<1>(info.param) ? "_servedWhole" : "_withRanges");
+                         });
 
 TEST_F(PrescriptionSounds, TimingCuesSwitchedOffMidExerciseSoundNoMore) {
   play(kDistinct);
