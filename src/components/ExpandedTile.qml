@@ -17,7 +17,7 @@ Item {
     function headerTapped() { controller.toggle(); tapped() }
 
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: if (tile.enabled) tile.headerTapped()
+    function accessiblePressAction() { if (tile.enabled) tile.headerTapped() }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300

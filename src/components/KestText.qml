@@ -1,12 +1,23 @@
 // A text in one of the module's text roles, at the role's size times the user's text scale; by
 // default in the theme's body colour. It wraps at words, and a word longer than its line (a
 // headline at a large text scale on a small phone) wraps where it must rather than run out.
+// It is the module's one text that assistive technology reads: static text named with the words
+// shown (capitals as displayed, markup left out), so a changing text changes its name.
 import QtQuick
 import Kest.Ui
 
 Text {
     property string role: "body_medium"
     readonly property var textStyle: Kest.look.text[role]
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const words = textFormat === Text.PlainText ? text
+                    : text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&lt;/g, "<")
+                          .replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&#39;/g, "'")
+                          .replace(/&amp;/g, "&")
+        return font.capitalization === Font.AllUppercase ? words.toUpperCase() : words
+    }
 
     color: Kest.look.colors.kestBlack
     wrapMode: Text.Wrap

@@ -1,8 +1,9 @@
 // A white round button holding a picture: a packaged SVG icon tinted in `foregroundColor`, or a
 // picture of the caller's own given as its content.
 import QtQuick
+import Kest.Ui
 
-Item {
+AccessibleItem {
     id: button
 
     property string asset
@@ -18,7 +19,7 @@ Item {
     signal doubleTapped()
 
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: if (button.enabled) button.tapped()
+    function accessiblePressAction() { if (button.enabled) button.tapped() }
 
     implicitWidth: size
     implicitHeight: size

@@ -35,8 +35,12 @@ Popup {
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
         implicitHeight: column.height
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.assessment ? sheet.assessment.label : ""
+        dismissible: true
+        onDismissRequested: sheet.close()
 
         Rectangle {
             anchors.fill: parent

@@ -30,7 +30,12 @@ Popup {
     onClosed: Kest.navigator.dialogClosed(dialog)
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.name + " Complete"
+        // Dismissed as by the back gesture.
+        dismissible: true
+        onDismissRequested: Kest.navigator.back()
         RoundedContainer {
             id: title
 

@@ -59,7 +59,9 @@ Column {
                 Accessible.name: modelData.description
                 Accessible.checkable: true
                 Accessible.checked: option.chosen
-                Accessible.onPressAction: surface.tapped()
+                // Both answer as a tap: a chosen option stays chosen.
+                function accessibleToggleAction() { surface.tapped() }
+                function accessiblePressAction() { surface.tapped() }
                 width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
                 height: 80
 

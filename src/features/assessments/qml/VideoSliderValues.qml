@@ -50,6 +50,7 @@ Column {
         values: [control.sliderValue]
         min: 0
         max: control.videoClip ? control.videoClip.durationSeconds : 0
+        valueText: Math.floor(value) === 1 ? "1 second" : Math.floor(value) + " seconds"
         onDragCompleted: position => {
             const seconds = Math.floor(position)
             control.sliderValue = position

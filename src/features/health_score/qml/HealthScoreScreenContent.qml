@@ -115,7 +115,7 @@ StackScaffold {
                     objectName: "seeAllButton"
                     Accessible.role: Accessible.Button
                     Accessible.name: screen.seeAll ? "SEE LESS" : "SEE ALL"
-                    Accessible.onPressAction: seeAllButton.toggle()
+                    function accessiblePressAction() { seeAllButton.toggle() }
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(95, implicitWidth)

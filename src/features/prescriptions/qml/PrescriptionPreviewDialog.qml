@@ -44,7 +44,12 @@ Popup {
     }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.prescribedExercise.name
+        // Dismissed as by the back gesture: the preview closes.
+        dismissible: true
+        onDismissRequested: dialog.close()
         Column {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -30

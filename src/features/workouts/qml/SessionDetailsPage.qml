@@ -158,6 +158,8 @@ KestScaffold {
             property string name
             property string videoUrl
 
+            title: name
+
             Column {
                 width: parent.width
                 spacing: 16

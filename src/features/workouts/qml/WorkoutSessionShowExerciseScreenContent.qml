@@ -190,9 +190,11 @@ KestScaffold {
         KestDialog {
             id: leaveBox
 
+            title: "Leave without finishing?"
+
             AlertDialogView {
                 width: parent.width
-                title: "Leave without finishing?"
+                title: leaveBox.title
                 content: "If you leave now, this session won't be saved."
                 confirmText: "Stay and Finish"
                 cancelText: "Leave Anyway"
