@@ -1,8 +1,9 @@
 // A tile with a white header (title and trailing part) that opens to show its content below.
 // A tap on the header of an enabled tile toggles its controller, then reports `tapped`.
 import QtQuick
+import Kest.Ui
 
-Item {
+AccessibleItem {
     id: tile
 
     property Component title

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QVariantMap>
 #include <algorithm>
+#include <functional>
 
 #include "accessible_controls.h"
 #include "accessible_tree.h"
@@ -113,17 +114,17 @@ class AccessibilityScreen : public PageWalk {
     EXPECT_EQ(dialogOpen(), !dialogs.isEmpty()) << where.toStdString() << ": dialogs in the tree: "
                                                 << dialogs.join(", ").toStdString();
   }
-  // Sends the press action to the shown control named `name`.
+  // Sends the press action to the showing node named `name`, as a screen reader does.
   void press(const QString& name) {
-    QObject* accessible = findAccessible(root(), name);
-    ASSERT_NE(accessible, nullptr) << "no shown control named " << name.toStdString();
-    QMetaObject::invokeMethod(accessible, "pressAction");
+    QAccessibleInterface* node = findNode(window(), name, QAccessibleActionInterface::pressAction());
+    ASSERT_NE(node, nullptr) << "no showing node named " << name.toStdString() << " to press";
+    doAction(node, QAccessibleActionInterface::pressAction());
     settle();
   }
   [[nodiscard]] bool checked(const QString& name) {
-    QObject* accessible = findAccessible(root(), name);
-    EXPECT_NE(accessible, nullptr) << "no shown control named " << name.toStdString();
-    return accessible && accessible->property("checked").toBool();
+    QAccessibleInterface* node = findNode(window(), name, QAccessibleActionInterface::pressAction());
+    EXPECT_NE(node, nullptr) << "no showing node named " << name.toStdString() << " to press";
+    return node && node->state().checked;
   }
 };
 
@@ -162,40 +163,59 @@ TEST_F(AccessibilityScreen, PressActionsDoWhatTapsDo) {
   EXPECT_NE(checked("Timing Cues"), before) << "the switch flips and reports its new state";
 }
 
-TEST_F(AccessibilityScreen, TheAnswerSliderStepsByAction) {
+// The answer slider as a screen reader finds it: its range, its value and what the value means;
+// each way it offers to change the value answers as a drag to that value does: the picture and
+// the stored answer follow.
+TEST_F(AccessibilityScreen, TheAnswerSliderAnswersEveryWayItIsSet) {
+  struct Case {
+    const char* how;
+    std::function<void(QAccessibleInterface*, double)> set;  // sets the value from `start`
+    double expected;  // the value after, from a start of 1
+  };
+  const auto act = [](const QString& action) {
+    return [action](QAccessibleInterface* node, double) { doAction(node, action); };
+  };
+  const std::vector<Case> cases{
+      {"increase action", act(QAccessibleActionInterface::increaseAction()), 2},
+      {"value set", [](QAccessibleInterface* node, double) { node->valueInterface()->setCurrentValue(3); }, 3},
+      {"value set, then decrease action",
+       [&](QAccessibleInterface* node, double) {
+         node->valueInterface()->setCurrentValue(4);
+         doAction(node, QAccessibleActionInterface::decreaseAction());
+       },
+       3},
+  };
   start("assessments");
   ASSERT_TRUE(waitForText("Quick Checks"));
-  navigator().push("assessment", {{"assessmentId", QVariant::fromValue(qint64{101})}});
-  ASSERT_TRUE(waitForDialog());
-  closeDialog();
-  QQuickItem* slider = item("answerSlider");
-  ASSERT_NE(slider, nullptr);
-  const double start = slider->property("value").toDouble();
-  QMetaObject::invokeMethod(accessibleOf(slider), "increaseAction");
-  settle();
-  EXPECT_EQ(slider->property("value").toDouble(), start + 1);
-  QMetaObject::invokeMethod(accessibleOf(slider), "decreaseAction");
-  settle();
-  EXPECT_EQ(slider->property("value").toDouble(), start);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (navigator().canPop()) navigator().pop();
+    navigator().push("assessment", {{"assessmentId", QVariant::fromValue(qint64{101})}});
+    ASSERT_TRUE(waitForDialog());
+    closeDialog();
+    QAccessibleInterface* slider = findNode(window(), "Answer", QAccessible::Slider);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_EQ(slider->valueInterface()->minimumValue().toDouble(), 1);
+    EXPECT_EQ(slider->valueInterface()->maximumValue().toDouble(), 4);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toDouble(), 1);
+    const QString pictureBefore = item("optionImage")->property("imageUrl").toString();
+    QAccessibleInterface* confirm = findNode(window(), "Confirm", QAccessible::Button);
+    ASSERT_NE(confirm, nullptr);
+    // The answer is kept for the assessment, so only the first page opened has none yet.
+    if (&c == &cases.front())
+      EXPECT_TRUE(confirm->state().disabled) << "nothing is answered before the slider moves";
+    c.set(slider, 1);
+    settle();
+    EXPECT_EQ(slider->valueInterface()->currentValue().toDouble(), c.expected);
+    const QString meaning = slider->text(QAccessible::Description);
+    EXPECT_FALSE(meaning.isEmpty()) << "the slider says what its value means";
+    EXPECT_NE(findNode(window(), meaning, QAccessible::Graphic), nullptr)
+        << "the picture is named after the option the slider is on: " << meaning.toStdString();
+    EXPECT_NE(item("optionImage")->property("imageUrl").toString(), pictureBefore);
+    EXPECT_FALSE(confirm->state().disabled) << "the answer was given";
+  }
 }
 
 }  // namespace
 }  // namespace kest::test
-namespace kest::test {
-namespace {
-TEST_F(AccessibilityScreen, DumpTmp) {
-  start("movement-health-dashboard");
-  ASSERT_TRUE(waitForText("Your Sessions"));
-  settle();
-  for (const auto& n : showingNodes(window())) printf("%s | %s | dlg=%d off=%d dis=%d\n", n.describe().toUtf8().constData(), n.description.toUtf8().constData(), n.dialog!=nullptr, n.state.offscreen, n.state.disabled);
-  navigator().push("assessment", {{"assessmentId", QVariant::fromValue(qint64{103})}});
-  ASSERT_TRUE(waitForDialog());
-  settle();
-  printf("----\n");
-  for (const auto& n : showingNodes(window())) printf("%s | %s | dlg=%d off=%d dis=%d\n", n.describe().toUtf8().constData(), n.description.toUtf8().constData(), n.dialog!=nullptr, n.state.offscreen, n.state.disabled);
-  closeDialog();
-  printf("----\n");
-  for (const auto& n : showingNodes(window())) printf("%s | %s | dlg=%d off=%d dis=%d val=%s\n", n.describe().toUtf8().constData(), n.description.toUtf8().constData(), n.dialog!=nullptr, n.state.offscreen, n.state.disabled, n.iface->valueInterface() ? (n.iface->valueInterface()->currentValue().toString() + " " + n.iface->valueInterface()->minimumValue().toString() + ".." + n.iface->valueInterface()->maximumValue().toString()).toUtf8().constData() : "");
-}
-}
-}

@@ -46,6 +46,12 @@ QAccessibleInterface* findNode(QQuickWindow& window, const QString& name, QAcces
   return nullptr;
 }
 
+QAccessibleInterface* findNode(QQuickWindow& window, const QString& name, const QString& action) {
+  for (const AccessibleNode& node : showingNodes(window))
+    if (node.name == name && node.actions.contains(action)) return node.iface;
+  return nullptr;
+}
+
 bool doAction(QAccessibleInterface* node, const QString& action) {
   QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr;
   if (!actions || !actions->actionNames().contains(action)) return false;

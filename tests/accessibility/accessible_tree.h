@@ -31,6 +31,9 @@ struct AccessibleNode {
 // The first showing node named `name` (and of `role`, unless NoRole); null when there is none.
 [[nodiscard]] QAccessibleInterface* findNode(QQuickWindow& window, const QString& name,
                                              QAccessible::Role role = QAccessible::NoRole);
+// The first showing node named `name` that offers `action`; null when there is none.
+[[nodiscard]] QAccessibleInterface* findNode(QQuickWindow& window, const QString& name,
+                                             const QString& action);
 
 // Runs `action` on the node as a bridge does; false when the node does not offer it.
 bool doAction(QAccessibleInterface* node, const QString& action);
