@@ -216,6 +216,10 @@ void UiDriver::touchRelease() {
 
 void UiDriver::touchDrag(QPointF from, QPointF to, int durationMs) {
   touchMoveAndHold(from, to, durationMs);
+  touchHoldAndRelease();
+}
+
+void UiDriver::touchHoldAndRelease() {
   // Held still, so that the finger leaves without speed: Qt reads it from the last moves.
   QTest::qWait(300);
   QTest::touchEvent(&window_, touchScreen()).move(0, fingerAt_, &window_);

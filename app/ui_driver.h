@@ -57,9 +57,11 @@ class UiDriver {
   // One finger swept from `from` to `to` in a tenth of a second and lifted while still moving.
   void touchFlick(QPointF from, QPointF to);
   // A finger put down at `from` and moved to `to` over `durationMs`, not yet lifted: what the
-  // window shows mid-drag. touchRelease lifts it where it is.
+  // window shows mid-drag. touchRelease lifts it where it is; touchHoldAndRelease holds it still
+  // for a moment first, so that it leaves without speed.
   void touchMoveAndHold(QPointF from, QPointF to, int durationMs = 400);
   void touchRelease();
+  void touchHoldAndRelease();
   // The touch screen the driver's fingers touch.
   [[nodiscard]] static QPointingDevice* touchScreen();
   // When the last tap was given (tapText and tapObject wait first, so a caller that needs the

@@ -203,8 +203,9 @@ TEST_F(AccessibilityScreen, TheAnswerSliderAnswersEveryWayItIsSet) {
     QAccessibleInterface* confirm = findNode(window(), "Confirm", QAccessible::Button);
     ASSERT_NE(confirm, nullptr);
     // The answer is kept for the assessment, so only the first page opened has none yet.
-    if (&c == &cases.front())
+    if (&c == &cases.front()) {
       EXPECT_TRUE(confirm->state().disabled) << "nothing is answered before the slider moves";
+    }
     c.set(slider, 1);
     settle();
     EXPECT_EQ(slider->valueInterface()->currentValue().toDouble(), c.expected);
