@@ -13,6 +13,8 @@ AccessibleItem {
     // The button's own shadow switch: it draws the light shadow unless this is set.
     property bool hideShadow: false
     property alias doubleTapEnabled: surface.doubleTapEnabled
+    // What a double tap does, as assistive technology offers it beside the press.
+    property string doubleTapName
     default property alias content: face.data
 
     signal tapped()
@@ -20,6 +22,8 @@ AccessibleItem {
 
     Accessible.role: Accessible.Button
     function accessiblePressAction() { if (button.enabled) button.tapped() }
+    secondAction: doubleTapEnabled ? doubleTapName : ""
+    onSecondActionRequested: button.doubleTapped()
 
     implicitWidth: size
     implicitHeight: size

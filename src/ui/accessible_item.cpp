@@ -122,16 +122,20 @@ class ItemInterface : public QAccessibleObject, public QAccessibleActionInterfac
 
   QStringList actionNames() const override {
     QStringList actions = roleActions();
+    if (!item()->secondAction().isEmpty()) actions << item()->secondAction();
     if (item()->dismissible()) actions << AccessibleItem::dismissAction();
     return actions;
   }
   QString localizedActionDescription(const QString& action) const override {
-    return action == AccessibleItem::dismissAction() ? QStringLiteral("Close") : QString();
+    if (action == AccessibleItem::dismissAction()) return QStringLiteral("Close");
+    return action == item()->secondAction() ? action : QString();
   }
   void doAction(const QString& action) override {
     if (!item()->isEnabled()) return;
     if (action == AccessibleItem::dismissAction() && item()->dismissible())
       emit item()->dismissRequested();
+    else if (!action.isEmpty() && action == item()->secondAction())
+      emit item()->secondActionRequested();
     else if (roleActions().contains(action))
       QMetaObject::invokeMethod(item(), handlerOf(action).constData());
   }
@@ -169,6 +173,12 @@ void AccessibleItem::setCovered(bool covered) {
   covered_ = covered;
   announceChildren(this);
   emit coveredChanged();
+}
+
+void AccessibleItem::setSecondAction(const QString& action) {
+  if (secondAction_ == action) return;
+  secondAction_ = action;
+  emit secondActionChanged();
 }
 
 void AccessibleItem::setDismissible(bool dismissible) {

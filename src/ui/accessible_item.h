@@ -4,7 +4,9 @@
 //   - `covered`: while true, nothing inside it is in the accessibility tree (neither showing nor
 //     operable), as the pages are while a modal dialog is open above them;
 //   - `dismissible`: it offers a "Dismiss" action, which emits `dismissRequested` (a dialog's way
-//     out that a screen reader announces, whether or not a close button shows).
+//     out that a screen reader announces, whether or not a close button shows);
+//   - `secondAction`: when not empty, an action of that name, which emits `secondActionRequested`
+//     (what a second gesture does, such as a double tap, offered beside the press).
 // The actions of its role (Press for a button, Toggle and Press for a check box or radio button)
 // are offered when the item has the function Qt Quick calls for them (`accessiblePressAction()`,
 // `accessibleToggleAction()`), and run only while it is enabled.
@@ -26,6 +28,7 @@ class AccessibleItem : public QQuickItem {
   QML_ELEMENT
   Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
   Q_PROPERTY(bool dismissible READ dismissible WRITE setDismissible NOTIFY dismissibleChanged)
+  Q_PROPERTY(QString secondAction READ secondAction WRITE setSecondAction NOTIFY secondActionChanged)
 
  public:
   // The name of the action that emits dismissRequested.
@@ -37,15 +40,20 @@ class AccessibleItem : public QQuickItem {
   void setCovered(bool covered);
   [[nodiscard]] bool dismissible() const { return dismissible_; }
   void setDismissible(bool dismissible);
+  [[nodiscard]] QString secondAction() const { return secondAction_; }
+  void setSecondAction(const QString& action);
 
  signals:
   void coveredChanged();
   void dismissibleChanged();
   void dismissRequested();
+  void secondActionChanged();
+  void secondActionRequested();
 
  private:
   bool covered_ = false;
   bool dismissible_ = false;
+  QString secondAction_;
 };
 
 }  // namespace kest::ui

@@ -163,6 +163,45 @@ TEST_F(AccessibilityScreen, PressActionsDoWhatTapsDo) {
   EXPECT_NE(checked("Timing Cues"), before) << "the switch flips and reports its new state";
 }
 
+// A list scrolls by the actions a screen reader sends, and a row focused beyond the window (as a
+// screen reader moves to it) is brought into view.
+TEST_F(AccessibilityScreen, ListsScrollByActionAndBringAFocusedRowIntoView) {
+  struct Case {
+    std::string page;
+    QString readyText;
+    QString list;
+    bool rowBeyond;  // whether a row lies below the window at first
+  };
+  for (const Case& c : {Case{"assessments", "Quick Checks", "Assessments", true},
+                        Case{"prescriptions", "Cat-Cow", "Prescriptions", false}}) {
+    SCOPED_TRACE(c.page);
+    start(c.page);
+    ASSERT_TRUE(waitForText(c.readyText));
+    settle();
+    QAccessibleInterface* list = findNode(window(), c.list, QAccessible::List);
+    ASSERT_NE(list, nullptr);
+    auto* area = qobject_cast<QQuickItem*>(list->object());
+    const double top = area->property("contentY").toDouble();
+    ASSERT_TRUE(doAction(list, QAccessibleActionInterface::scrollDownAction()));
+    settle();
+    EXPECT_GT(area->property("contentY").toDouble(), top);
+    ASSERT_TRUE(doAction(list, QAccessibleActionInterface::scrollUpAction()));
+    settle();
+    EXPECT_EQ(area->property("contentY").toDouble(), top);
+    if (!c.rowBeyond) continue;
+
+    QAccessibleInterface* beyond = nullptr;
+    for (const AccessibleNode& node : showingNodes(window()))
+      if (!beyond && node.state.offscreen && node.actions.contains(QAccessibleActionInterface::pressAction()))
+        beyond = node.iface;
+    ASSERT_NE(beyond, nullptr) << "a row beyond the window";
+    const QString name = beyond->text(QAccessible::Name);
+    ASSERT_TRUE(doAction(beyond, QAccessibleActionInterface::setFocusAction())) << name.toStdString();
+    settle();
+    EXPECT_FALSE(beyond->state().offscreen) << name.toStdString() << " is brought into view";
+  }
+}
+
 // The answer slider as a screen reader finds it: its range, its value and what the value means;
 // each way it offers to change the value answers as a drag to that value does: the picture and
 // the stored answer follow.

@@ -127,6 +127,13 @@ KestScaffold {
     Component { id: previewDialog; PrescriptionPreviewDialog {} }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Prescription"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: Math.max(column.height + 24, height + 1)
         boundsBehavior: Flickable.DragOverBounds

@@ -31,6 +31,13 @@ KestScaffold {
     Watch { id: total; holder: "totalWorkoutExercisesCount" }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Session"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 100
         clip: true
