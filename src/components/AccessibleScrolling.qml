@@ -8,10 +8,10 @@ import QtQuick
 QtObject {
     id: scrolling
 
-    required property Flickable flickable
+    property Flickable flickable: null
 
-    readonly property real firstY: flickable.originY
-    readonly property real lastY: Math.max(firstY, flickable.originY + flickable.contentHeight - flickable.height)
+    readonly property real firstY: flickable ? flickable.originY : 0
+    readonly property real lastY: flickable ? Math.max(firstY, flickable.originY + flickable.contentHeight - flickable.height) : 0
 
     function scrollTo(y: real) {
         flickable.contentY = Math.min(lastY, Math.max(firstY, y))
@@ -27,13 +27,13 @@ QtObject {
     }
 
     readonly property Connections actions: Connections {
-        target: scrolling.flickable.Accessible
+        target: scrolling.flickable ? scrolling.flickable.Accessible : null
         function onScrollDownAction() { scrolling.scrollTo(scrolling.flickable.contentY + 0.8 * scrolling.flickable.height) }
         function onScrollUpAction() { scrolling.scrollTo(scrolling.flickable.contentY - 0.8 * scrolling.flickable.height) }
     }
 
     readonly property Connections focus: Connections {
-        target: scrolling.flickable.Window.window
+        target: scrolling.flickable ? scrolling.flickable.Window.window : null
         function onActiveFocusItemChanged() {
             const focused = scrolling.flickable.Window.activeFocusItem
             for (let up = focused; up; up = up.parent) {

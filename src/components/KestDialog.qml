@@ -30,6 +30,8 @@ Popup {
     anchors.centerIn: parent
     width: parent ? parent.width - 80 : 300
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: true
     closePolicy: Popup.NoAutoClose
     padding: 0

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <mutex>
 
@@ -184,7 +185,16 @@ void AccessibleItem::setSecondAction(const QString& action) {
 void AccessibleItem::setDismissible(bool dismissible) {
   if (dismissible_ == dismissible) return;
   dismissible_ = dismissible;
+  if (dismissible) setFocus(true);
   emit dismissibleChanged();
+}
+
+void AccessibleItem::keyPressEvent(QKeyEvent* event) {
+  if (dismissible_ && event->key() == Qt::Key_Escape) {
+    emit dismissRequested();
+    return;
+  }
+  event->ignore();
 }
 
 }  // namespace kest::ui

@@ -4,7 +4,9 @@
 //   - `covered`: while true, nothing inside it is in the accessibility tree (neither showing nor
 //     operable), as the pages are while a modal dialog is open above them;
 //   - `dismissible`: it offers a "Dismiss" action, which emits `dismissRequested` (a dialog's way
-//     out that a screen reader announces, whether or not a close button shows);
+//     out that a screen reader announces, whether or not a close button shows); it also takes the
+//     focus within its focus scope and emits `dismissRequested` on Escape (a popup holding it
+//     needs `focus: true`, so that it has the keyboard while open);
 //   - `secondAction`: when not empty, an action of that name, which emits `secondActionRequested`
 //     (what a second gesture does, such as a double tap, offered beside the press).
 // The actions of its role (Press for a button, Toggle and Press for a check box or radio button)
@@ -42,6 +44,9 @@ class AccessibleItem : public QQuickItem {
   void setDismissible(bool dismissible);
   [[nodiscard]] QString secondAction() const { return secondAction_; }
   void setSecondAction(const QString& action);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   void coveredChanged();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QTest>
 #include <QTextDocument>
 #include <QVariantMap>
 #include <algorithm>
@@ -45,7 +46,6 @@ class AccessibilityScreen : public PageWalk {
     PageWalk::SetUp();
   }
   [[nodiscard]] QQuickWindow& window() { return host().view().window(); }
-
   // Walks what is shown: every control is named, and `expectedName` (a name taken from what the
   // page shows) is among the names, so a page that did not show its content cannot pass.
   void atPage(const QString& where, const QString& expectedName) override {
@@ -163,6 +163,86 @@ TEST_F(AccessibilityScreen, PressActionsDoWhatTapsDo) {
   EXPECT_NE(checked("Timing Cues"), before) << "the switch flips and reports its new state";
 }
 
+// Dialogs have ways out a screen reader user finds, whether or not a close icon shows: their
+// Dismiss action, and Escape on desktop; once one closes, the page under it is back in the tree.
+TEST_F(AccessibilityScreen, DialogsCloseByTheirWaysOut) {
+  struct Dialog {
+    QString title;
+    QString pageNode;  // a node of the page under it
+    std::function<void()> open;
+  };
+  const std::vector<Dialog> dialogs{
+      {"Deep Squat", "Answer", [this] { openAssessment(101); }},
+      {"Audio Settings", "Sound settings",
+       [this] {
+         start("prescriptions");
+         navigator().reset("prescription", {{"prescribedExerciseId", QVariant::fromValue(qint64{201})},
+                                            {"index", QVariant::fromValue(qint64{0})}});
+         ASSERT_TRUE(waitForObject("prescriptionContent"));
+         tapObject("soundButton");
+         ASSERT_TRUE(waitForDialog());
+         ASSERT_TRUE(driver().waitForPagesAtRest(5000));
+       }},
+  };
+  struct Way {
+    const char* how;
+    std::function<void(QAccessibleInterface* dialog)> close;
+  };
+  const std::vector<Way> ways{
+      {"dismiss action",
+       [](QAccessibleInterface* dialog) { EXPECT_TRUE(doAction(dialog, "Dismiss")); }},
+      {"escape key",
+       [this](QAccessibleInterface*) {
+         // Keys reach the focused item of the active window only.
+         window().requestActivate();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+         QTest::keyClick(&window(), Qt::Key_Escape);
+       }},
+  };
+  for (const Dialog& d : dialogs) {
+    for (const Way& w : ways) {
+      SCOPED_TRACE(d.title.toStdString() + ", " + w.how);
+      d.open();
+      EXPECT_EQ(findNode(window(), d.pageNode), nullptr) << "the page is covered";
+      QAccessibleInterface* dialog = findNode(window(), d.title, QAccessible::Dialog);
+      ASSERT_NE(dialog, nullptr);
+      w.close(dialog);
+      ASSERT_TRUE(waitUntil([&] { return !dialogOpen(); }, 5000));
+      settle();
+      EXPECT_NE(findNode(window(), d.pageNode), nullptr) << "the page is back";
+    }
+  }
+}
+
+// The previous control restarts the exercise on a tap and goes to the previous one on a double
+// tap; a screen reader finds the second as an action of its own, offered only when there is a
+// previous exercise.
+TEST_F(AccessibilityScreen, ThePreviousControlOffersItsDoubleTapByName) {
+  const QString previousExercise = "Previous exercise";
+  const auto open = [&](qint64 id, qint64 index) {
+    navigator().push("prescription", {{"prescribedExerciseId", QVariant::fromValue(id)},
+                                      {"index", QVariant::fromValue(index)}});
+    ASSERT_TRUE(waitForObject("previousButton"));
+    ASSERT_TRUE(driver().waitForPagesAtRest(5000));
+    settle();
+  };
+  start("prescriptions");
+  ASSERT_TRUE(waitForText("Cat-Cow"));
+  open(201, 0);
+  QAccessibleInterface* previous = findNode(window(), "Previous", QAccessibleActionInterface::pressAction());
+  ASSERT_NE(previous, nullptr);
+  EXPECT_FALSE(previous->actionInterface()->actionNames().contains(previousExercise))
+      << "the first exercise has none before it";
+  navigator().pop();
+  open(202, 1);
+  previous = findNode(window(), "Previous", QAccessibleActionInterface::pressAction());
+  ASSERT_NE(previous, nullptr);
+  ASSERT_TRUE(doAction(previous, previousExercise));
+  EXPECT_TRUE(waitUntil([&] {
+    return navigator().pages().back().arguments.value("prescribedExerciseId").toLongLong() == 201;
+  }, 5000)) << "the previous exercise opens";
+}
+
 // A list scrolls by the actions a screen reader sends, and a row focused beyond the window (as a
 // screen reader moves to it) is brought into view.
 TEST_F(AccessibilityScreen, ListsScrollByActionAndBringAFocusedRowIntoView) {
@@ -224,13 +304,9 @@ TEST_F(AccessibilityScreen, TheAnswerSliderAnswersEveryWayItIsSet) {
        },
        3},
   };
-  start("assessments");
-  ASSERT_TRUE(waitForText("Quick Checks"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    if (navigator().canPop()) navigator().pop();
-    navigator().push("assessment", {{"assessmentId", QVariant::fromValue(qint64{101})}});
-    ASSERT_TRUE(waitForDialog());
+    openAssessment(101);
     closeDialog();
     QAccessibleInterface* slider = findNode(window(), "Answer", QAccessible::Slider);
     ASSERT_NE(slider, nullptr);

@@ -22,19 +22,6 @@ class TouchScreen : public PageWalk {
   }
   void atPage(const QString&, const QString&) override {}
 
-  // Opens assessment `id` from the list of assessments and waits for its information sheet.
-  void openAssessment(qint64 id) {
-    if (!routes().contains("assessments")) {
-      start("assessments");
-    } else {
-      if (dialogOpen()) closeDialog();
-      navigator().popUntil("assessments");
-    }
-    ASSERT_TRUE(waitForText("Quick Checks"));
-    navigator().push("assessment", {{"assessmentId", QVariant::fromValue(id)}});
-    ASSERT_TRUE(waitForDialog());
-    ASSERT_TRUE(driver().waitForPagesAtRest(5000));
-  }
   [[nodiscard]] static QPointF centreOf(const QQuickItem& item) {
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
   }

@@ -25,6 +25,8 @@ Popup {
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 375
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -86,7 +88,7 @@ Popup {
                     height: parent.height
                     // The clip plays only while the sheet is open.
                     active: sheet.visible && sheet.assessment !== null
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video } // qmllint disable unqualified
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video; Accessible.name: sheet.assessment.label } // qmllint disable unqualified
                 }
             }
 

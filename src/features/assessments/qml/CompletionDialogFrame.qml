@@ -18,6 +18,8 @@ Popup {
     width: parent ? parent.width : 375
     height: parent ? parent.height : 667
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: false
     padding: 0
     closePolicy: Popup.NoAutoClose

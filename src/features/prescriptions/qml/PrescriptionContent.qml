@@ -151,6 +151,7 @@ KestScaffold {
                 color: Kest.look.colors.prescriptions
             }
             ExerciseVideo {
+                Accessible.name: content.prescribedExercise.name
                 width: parent.width
                 height: 375
                 session: exerciseSession

@@ -30,6 +30,8 @@ Popup {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle { color: Kest.look.colors.kestBeige }
@@ -138,6 +140,7 @@ Popup {
                     radius: Corners.medium
 
                     CachedVideoPlayer {
+                        Accessible.name: dialog.prescribedExercise.name
                         anchors.fill: parent
                         url: dialog.prescribedExercise.exercise_video
                     }

@@ -187,7 +187,7 @@ KestScaffold {
                     Loader {
                         anchors.fill: parent
                         active: exerciseBox.visible && exerciseBox.videoUrl !== ""
-                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl } // qmllint disable unqualified
+                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl; Accessible.name: exerciseBox.name } // qmllint disable unqualified
                     }
                 }
             }

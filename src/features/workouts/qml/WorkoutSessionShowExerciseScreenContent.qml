@@ -133,6 +133,7 @@ KestScaffold {
             height: side
 
             ExerciseVideo {
+                Accessible.name: screen.workoutExercise.exercise_data.name
                 anchors.fill: parent
                 session: exerciseSession
                 showProgress: false
