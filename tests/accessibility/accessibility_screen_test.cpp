@@ -243,6 +243,43 @@ TEST_F(AccessibilityScreen, ThePreviousControlOffersItsDoubleTapByName) {
   }, 5000)) << "the previous exercise opens";
 }
 
+// An option's default action (the first offered, which a screen reader's activation sends)
+// chooses it, as a tap does.
+TEST_F(AccessibilityScreen, AChoiceAnswersToItsDefaultAction) {
+  openAssessment(103);
+  closeDialog();
+  const QString name = "It rounded a little near the end";
+  QAccessibleInterface* option = findNode(window(), name, QAccessible::RadioButton);
+  ASSERT_NE(option, nullptr);
+  const QStringList actions = option->actionInterface()->actionNames();
+  ASSERT_FALSE(actions.isEmpty());
+  EXPECT_FALSE(option->state().checked);
+  option->actionInterface()->doAction(actions.first());
+  settle();
+  EXPECT_TRUE(option->state().checked) << actions.first().toStdString() << " chooses it";
+  QAccessibleInterface* confirm = findNode(window(), "Confirm", QAccessible::Button);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(confirm->state().disabled);
+}
+
+// A done assessment's row says so, as its completion mark shows it.
+TEST_F(AccessibilityScreen, ADoneRowSaysItIsCompleted) {
+  start("assessments");
+  ASSERT_TRUE(waitForText("Quick Checks"));
+  settle();
+  int done = 0;
+  int open = 0;
+  for (const AccessibleNode& node : showingNodes(window())) {
+    auto* row = qobject_cast<QQuickItem*>(node.iface->object());
+    QQuickItem* mark = row && node.role == QAccessible::Button ? findNamed(row, "rowComplete") : nullptr;
+    if (!mark) continue;
+    EXPECT_EQ(node.description == "completed", mark->isVisible()) << node.name.toStdString();
+    ++(mark->isVisible() ? done : open);
+  }
+  EXPECT_GT(done, 0) << "the demo user has done some";
+  EXPECT_GT(open, 0) << "and not all";
+}
+
 // A list scrolls by the actions a screen reader sends, and a row focused beyond the window (as a
 // screen reader moves to it) is brought into view.
 TEST_F(AccessibilityScreen, ListsScrollByActionAndBringAFocusedRowIntoView) {
