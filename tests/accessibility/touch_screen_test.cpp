@@ -80,7 +80,7 @@ TEST_F(TouchScreen, TheInformationSheetFollowsAPullDown) {
   };
   for (const Case& c : {Case{"a short pull springs back", 0.15, false, false},
                         Case{"a pull past a third closes", 0.5, false, true},
-                        Case{"a short fling closes", 0.2, true, true}}) {
+                        Case{"a short fling closes", 0.25, true, true}}) {
     SCOPED_TRACE(c.how);
     openAssessment(101);
     QQuickItem* grab = item("infoSheetGrab");

@@ -17,7 +17,7 @@ Popup {
     property real dragOffset: 0
     readonly property real closeDistance: height / 3
     // A finger lifted moving down at least this fast (pixels per second) flings the sheet shut.
-    readonly property real flingSpeed: 500
+    readonly property real flingSpeed: 300
     readonly property bool tall: parent ? parent.height >= 670 : true
 
     parent: Overlay.overlay
