@@ -175,7 +175,62 @@ void UiDriver::scrollIntoWindow(const std::function<bool(const QQuickItem*)>& ma
 
 void UiDriver::tapAt(QPointF point) {
   lastTapAt_ = std::chrono::steady_clock::now();
-  QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+  if (tapsByTouch_)
+    touchTap(point);
+  else
+    QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+QPointingDevice* UiDriver::touchScreen() {
+  static QPointingDevice* const device = QTest::createTouchDevice();
+  return device;
+}
+
+void UiDriver::touchTap(QPointF point) {
+  fingerAt_ = point.toPoint();
+  QTest::touchEvent(&window_, touchScreen()).press(0, fingerAt_, &window_);
+  QTest::qWait(50);
+  touchRelease();
+}
+
+void UiDriver::touchMove(QPointF from, QPointF to, int durationMs) {
+  constexpr int kStepMs = 16;  // one move a frame, as a touch screen reports them
+  const int steps = std::max(1, durationMs / kStepMs);
+  for (int step = 1; step <= steps; ++step) {
+    QTest::qWait(kStepMs);
+    fingerAt_ = (from + (to - from) * step / steps).toPoint();
+    QTest::touchEvent(&window_, touchScreen()).move(0, fingerAt_, &window_);
+  }
+}
+
+void UiDriver::touchMoveAndHold(QPointF from, QPointF to, int durationMs) {
+  fingerAt_ = from.toPoint();
+  QTest::touchEvent(&window_, touchScreen()).press(0, fingerAt_, &window_);
+  touchMove(from, to, durationMs);
+}
+
+void UiDriver::touchRelease() {
+  QTest::touchEvent(&window_, touchScreen()).release(0, fingerAt_, &window_);
+  QTest::qWait(20);
+}
+
+void UiDriver::touchDrag(QPointF from, QPointF to, int durationMs) {
+  touchMoveAndHold(from, to, durationMs);
+  touchHoldAndRelease();
+}
+
+void UiDriver::touchHoldAndRelease() {
+  // Held still, so that the finger leaves without speed: Qt reads it from the last moves.
+  QTest::qWait(300);
+  QTest::touchEvent(&window_, touchScreen()).move(0, fingerAt_, &window_);
+  touchRelease();
+}
+
+void UiDriver::touchFlick(QPointF from, QPointF to) {
+  fingerAt_ = from.toPoint();
+  QTest::touchEvent(&window_, touchScreen()).press(0, fingerAt_, &window_);
+  touchMove(from, to, 100);
+  touchRelease();
 }
 
 bool UiDriver::waitForText(const QString& text, int timeoutMs) {

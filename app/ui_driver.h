@@ -1,7 +1,9 @@
 // Reads and operates the module's window the way a person would: the texts on screen in
-// reading order, taps on a text or a named control, screenshots.
+// reading order, taps on a text or a named control (by mouse, or by finger on a touch screen),
+// drags and flicks of a finger, screenshots.
 #pragma once
 
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -44,6 +46,24 @@ class UiDriver {
   // is not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
+
+  // Whether tapText and tapObject tap with a finger on a touch screen rather than click the mouse.
+  void setTapsByTouch(bool byTouch) { tapsByTouch_ = byTouch; }
+  // One finger touching the window at `point` (window coordinates) and lifted.
+  void touchTap(QPointF point);
+  // One finger put down at `from`, moved to `to` in even steps over `durationMs`, held still there
+  // for a moment (so that it is let go without speed) and lifted.
+  void touchDrag(QPointF from, QPointF to, int durationMs = 400);
+  // One finger swept from `from` to `to` in a tenth of a second and lifted while still moving.
+  void touchFlick(QPointF from, QPointF to);
+  // A finger put down at `from` and moved to `to` over `durationMs`, not yet lifted: what the
+  // window shows mid-drag. touchRelease lifts it where it is; touchHoldAndRelease holds it still
+  // for a moment first, so that it leaves without speed.
+  void touchMoveAndHold(QPointF from, QPointF to, int durationMs = 400);
+  void touchRelease();
+  void touchHoldAndRelease();
+  // The touch screen the driver's fingers touch.
+  [[nodiscard]] static QPointingDevice* touchScreen();
   // When the last tap was given (tapText and tapObject wait first, so a caller that needs the
   // moment of the tap itself reads it here).
   [[nodiscard]] std::chrono::steady_clock::time_point lastTapAt() const { return lastTapAt_; }
@@ -69,8 +89,13 @@ class UiDriver {
   // it finds nothing at first.
   bool tapWhenStill(const std::function<const QQuickItem*()>& find);
 
+  // Moves the finger that is down from `from` to `to` in steps over `durationMs`.
+  void touchMove(QPointF from, QPointF to, int durationMs);
+
   QQuickWindow& window_;
   std::chrono::steady_clock::time_point lastTapAt_;
+  bool tapsByTouch_ = false;
+  QPoint fingerAt_;  // where the finger that is down touches
 };
 
 }  // namespace kest::demo

@@ -16,6 +16,7 @@ packages=(
   pulseaudio pulseaudio-utils
   clang libclang-rt-dev
   python3
+  at-spi2-core python3-pyatspi dbus-x11
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -18,8 +18,8 @@ Item {
     Accessible.description: tile.subtitle
     Accessible.checkable: true
     Accessible.checked: tile.value
-    Accessible.onPressAction: tile.toggled(!tile.value)
-    Accessible.onToggleAction: tile.toggled(!tile.value)
+    function accessiblePressAction() { tile.toggled(!tile.value) }
+    function accessibleToggleAction() { tile.toggled(!tile.value) }
 
     implicitWidth: parent ? parent.width : 300
     implicitHeight: Math.max(56, texts.implicitHeight + 16)

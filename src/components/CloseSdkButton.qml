@@ -5,7 +5,7 @@ import Kest.Ui
 Item {
     Accessible.role: Accessible.Button
     Accessible.name: "Close"
-    Accessible.onPressAction: Kest.navigator.exit()
+    function accessiblePressAction() { Kest.navigator.exit() }
 
     implicitWidth: 40
     implicitHeight: 40

@@ -1,8 +1,9 @@
 // A tile with a white header (title and trailing part) that opens to show its content below.
 // A tap on the header of an enabled tile toggles its controller, then reports `tapped`.
 import QtQuick
+import Kest.Ui
 
-Item {
+AccessibleItem {
     id: tile
 
     property Component title
@@ -17,7 +18,7 @@ Item {
     function headerTapped() { controller.toggle(); tapped() }
 
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: if (tile.enabled) tile.headerTapped()
+    function accessiblePressAction() { if (tile.enabled) tile.headerTapped() }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300

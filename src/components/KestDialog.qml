@@ -2,7 +2,8 @@
 // it is taller than the window allows), and a round close button overlapping its top edge. show() opens it over a dimmed page (a tap outside does
 // not close it); `finished` reports the result it closed with. The close button runs
 // `closeAction` when one is given, otherwise it closes the dialog with the result false.
-// The system back gesture closes it first (the navigator calls close()).
+// The system back gesture closes it first (the navigator calls close()). Assistive technology
+// finds it as a modal dialog named `title` whose "Dismiss" action does what the close button does.
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -10,6 +11,7 @@ import Kest.Ui
 Popup {
     id: dialog
 
+    property string title
     property var closeAction: null
     property var result: undefined
     default property alias content: body.data
@@ -18,11 +20,18 @@ Popup {
 
     function show() { result = undefined; open() }
     function closeWith(value) { result = value; close() }
+    // What the close button does.
+    function dismiss() {
+        // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
+        dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? parent.width - 80 : 300
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: true
     closePolicy: Popup.NoAutoClose
     padding: 0
@@ -34,8 +43,12 @@ Popup {
     onClosed: { Kest.navigator.dialogClosed(dialog); dialog.finished(dialog.result) }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
         implicitHeight: box.y + box.height
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        dismissible: true
+        onDismissRequested: dialog.dismiss()
 
         Rectangle {
             id: box
@@ -73,8 +86,7 @@ Popup {
             anchors.rightMargin: 24
             asset: "icon_close.svg"
             foregroundColor: Kest.look.colors.iconsColor
-            // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
-            onTapped: dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
+            onTapped: dialog.dismiss()
         }
     }
 }

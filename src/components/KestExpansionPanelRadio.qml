@@ -24,7 +24,7 @@ Item {
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: panel.expanded
-    Accessible.onPressAction: if (panel.canTapOnHeader && panel.list) panel.list.panelTapped(panel)
+    function accessiblePressAction() { if (panel.canTapOnHeader && panel.list) panel.list.panelTapped(panel) }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300

@@ -4,12 +4,23 @@
 // Left-aligned unless told otherwise: a text left to align itself asks the platform's input
 // method for the input direction while its text is empty, and on a Wayland compositor without a
 // seat Qt's input method support crashes on that question. The module's texts are en-US.
+// It is the module's one text that assistive technology reads: static text named with the words
+// shown (capitals as displayed, markup left out), so a changing text changes its name.
 import QtQuick
 import Kest.Ui
 
 Text {
     property string role: "body_medium"
     readonly property var textStyle: Kest.look.text[role]
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const words = textFormat === Text.PlainText ? text
+                    : text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&lt;/g, "<")
+                          .replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&#39;/g, "'")
+                          .replace(/&amp;/g, "&")
+        return font.capitalization === Font.AllUppercase ? words.toUpperCase() : words
+    }
 
     color: Kest.look.colors.kestBlack
     horizontalAlignment: Text.AlignLeft

@@ -3,7 +3,7 @@
 import QtQuick
 import Kest.Ui
 
-Item {
+AccessibleItem {
     id: button
 
     property string text
@@ -14,7 +14,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    Accessible.onPressAction: if (button.enabled) button.tapped()
+    function accessiblePressAction() { if (button.enabled) button.tapped() }
 
     implicitWidth: 300
     implicitHeight: 50

@@ -1,8 +1,9 @@
 // A white round button holding a picture: a packaged SVG icon tinted in `foregroundColor`, or a
 // picture of the caller's own given as its content.
 import QtQuick
+import Kest.Ui
 
-Item {
+AccessibleItem {
     id: button
 
     property string asset
@@ -12,13 +13,17 @@ Item {
     // The button's own shadow switch: it draws the light shadow unless this is set.
     property bool hideShadow: false
     property alias doubleTapEnabled: surface.doubleTapEnabled
+    // What a double tap does, as assistive technology offers it beside the press.
+    property string doubleTapName
     default property alias content: face.data
 
     signal tapped()
     signal doubleTapped()
 
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: if (button.enabled) button.tapped()
+    function accessiblePressAction() { if (button.enabled) button.tapped() }
+    secondAction: doubleTapEnabled ? doubleTapName : ""
+    onSecondActionRequested: button.doubleTapped()
 
     implicitWidth: size
     implicitHeight: size

@@ -15,7 +15,7 @@ Item {
     signal tapped()
 
     Accessible.role: container.tappable ? Accessible.Button : Accessible.NoRole
-    Accessible.onPressAction: if (container.tappable && container.enabled) container.tapped()
+    function accessiblePressAction() { if (container.tappable && container.enabled) container.tapped() }
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height

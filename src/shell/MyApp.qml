@@ -8,8 +8,13 @@ import QtQuick
 import QtQuick.Controls
 import Kest.Ui
 
-Item {
+// While a dialog is open the pages are out of the accessibility tree: a screen reader finds only
+// the dialog, as a sighted user can only reach the dialog.
+AccessibleItem {
     id: app
+
+    Accessible.role: Accessible.Pane
+    covered: Kest.navigator.dialogOpen
 
     focus: true
     Keys.onBackPressed: Kest.navigator.back()

@@ -44,6 +44,7 @@ void Navigator::reset(const QString& route, const QVariantMap& arguments) {
   // Dialogs belong to the pages being discarded.
   for (auto& dialog : openDialogs()) QMetaObject::invokeMethod(dialog, "close");
   dialogs_.clear();
+  emit dialogsChanged();
   pages_.assign(1, {route, arguments});
   emit resetTo(route, arguments);
   emit depthChanged();
@@ -70,12 +71,20 @@ void Navigator::back() {
 }
 
 void Navigator::dialogOpened(QObject* dialog) {
-  if (dialog) dialogs_.emplace_back(dialog);
+  if (!dialog) return;
+  dialogs_.emplace_back(dialog);
+  // A dialog destroyed while open (its page went) is closed as far as the pages are concerned.
+  connect(dialog, &QObject::destroyed, this, &Navigator::forgetDestroyedDialogs,
+          Qt::UniqueConnection);
+  emit dialogsChanged();
 }
 
 void Navigator::dialogClosed(QObject* dialog) {
-  std::erase_if(dialogs_, [dialog](const QPointer<QObject>& d) { return !d || d == dialog; });
+  if (std::erase_if(dialogs_, [dialog](const QPointer<QObject>& d) { return !d || d == dialog; }))
+    emit dialogsChanged();
 }
+
+void Navigator::forgetDestroyedDialogs() { dialogClosed(nullptr); }
 
 std::vector<QObject*> Navigator::openDialogs() const {
   std::vector<QObject*> open;

@@ -19,6 +19,8 @@ class Navigator : public QObject {
   Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
   Q_PROPERTY(bool canPop READ canPop NOTIFY depthChanged)
   Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY depthChanged)
+  // Whether a dialog or sheet is open above the pages.
+  Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogsChanged)
 
  public:
   struct Page {
@@ -53,6 +55,7 @@ class Navigator : public QObject {
   Q_INVOKABLE void dialogOpened(QObject* dialog);
   Q_INVOKABLE void dialogClosed(QObject* dialog);
   [[nodiscard]] std::vector<QObject*> openDialogs() const;
+  [[nodiscard]] bool dialogOpen() const { return !openDialogs().empty(); }
 
  signals:
   void pushed(const QString& route, const QVariantMap& arguments);
@@ -60,8 +63,11 @@ class Navigator : public QObject {
   void popped(int count);
   void resetTo(const QString& route, const QVariantMap& arguments);
   void depthChanged();
+  void dialogsChanged();
 
  private:
+  void forgetDestroyedDialogs();
+
   std::function<void()> exit_;
   std::vector<Page> pages_;
   std::vector<QPointer<QObject>> dialogs_;

@@ -80,6 +80,19 @@ void PageWalk::closeDialog() {
   settle();
 }
 
+void PageWalk::openAssessment(qint64 id) {
+  if (!routes().contains("assessments")) {
+    start("assessments");
+  } else {
+    if (dialogOpen()) closeDialog();
+    navigator().popUntil("assessments");
+  }
+  ASSERT_TRUE(waitForText("Quick Checks"));
+  navigator().push("assessment", {{"assessmentId", QVariant::fromValue(id)}});
+  ASSERT_TRUE(waitForDialog());
+  ASSERT_TRUE(driver().waitForPagesAtRest(5000));
+}
+
 const std::vector<PageWalk::Walk>& PageWalk::walks() {
   static const std::vector<Walk> all = [] {
     std::vector<Walk> list;

@@ -34,6 +34,9 @@ class PageWalk : public ScreenTest {
   [[nodiscard]] bool waitForLaidOutText(const QString& text);
   [[nodiscard]] bool waitForDialog();
   void closeDialog();
+  // Opens assessment `id` over the list of assessments (started first when it is not open) and
+  // waits for its information sheet, which opens by itself, to be at rest.
+  void openAssessment(qint64 id);
 
   backend::Server server_;
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
+#include <memory>
 
 #include "ui/navigator.h"
 
@@ -78,6 +80,30 @@ TEST(Navigator, ResetDiscardsPagesAndTheirDialogs) {
   EXPECT_EQ(routes(n), std::vector<QString>{"minis"});
   EXPECT_EQ(dialog.closed, 1);
   EXPECT_TRUE(n.openDialogs().empty());
+}
+
+// Whether a dialog is open (the pages leave the accessibility tree while one is) follows every way
+// a dialog goes: closed, the stack reset, or destroyed while open.
+TEST(Navigator, DialogOpenFollowsEveryWayADialogGoes) {
+  struct Case {
+    const char* how;
+    std::function<void(Navigator&, std::unique_ptr<Closable>&)> end;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"closed", [](Navigator& n, std::unique_ptr<Closable>& d) { n.dialogClosed(d.get()); }},
+           {"reset", [](Navigator& n, std::unique_ptr<Closable>&) { n.reset("minis"); }},
+           {"destroyed", [](Navigator&, std::unique_ptr<Closable>& d) { d.reset(); }}}) {
+    SCOPED_TRACE(c.how);
+    Navigator n([] {});
+    n.reset("directory");
+    auto dialog = std::make_unique<Closable>();
+    QSignalSpy changes(&n, &Navigator::dialogsChanged);
+    n.dialogOpened(dialog.get());
+    EXPECT_TRUE(n.dialogOpen());
+    c.end(n, dialog);
+    EXPECT_FALSE(n.dialogOpen());
+    EXPECT_EQ(changes.count(), 2) << "opened, then gone";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ import Kest.Components
 Item {
     id: root
 
+    // A picture that carries meaning: where it is used, it is named (Accessible.name).
+    Accessible.role: Accessible.Graphic
+
     property string url
 
     implicitWidth: 300

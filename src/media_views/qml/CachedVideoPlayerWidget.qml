@@ -8,6 +8,9 @@ import Kest.Media
 Item {
     id: widget
 
+    // A picture that carries meaning: where it is used, it is named (Accessible.name).
+    Accessible.role: Accessible.Graphic
+
     property string url
     readonly property bool initialized: shared.initialized
     readonly property bool failed: shared.failed

@@ -13,6 +13,8 @@ KestDialog {
     property ExerciseSession session: null
     readonly property bool workout: session !== null && session.kind === "workout"
 
+    title: "Audio Settings"
+
     function openSettings() {
         if (session)
             // `player` is the C++ exercise player, whose library gives QML tooling no type information:

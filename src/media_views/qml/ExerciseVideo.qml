@@ -7,6 +7,9 @@ import Kest.Media
 Item {
     id: area
 
+    // A picture that carries meaning: where it is used, it is named (Accessible.name).
+    Accessible.role: Accessible.Graphic
+
     property ExerciseSession session: null
     property bool showProgress: true
     readonly property bool ready: session !== null && session.player !== null

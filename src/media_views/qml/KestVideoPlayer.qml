@@ -13,6 +13,8 @@ Item {
 
     VideoClip {
         id: clip
+        // The picture that carries meaning is the player around it, named where it is used.
+        Accessible.ignored: true
         anchors.fill: parent
         url: player.url
         file: player.file

@@ -6,6 +6,9 @@ import Kest.Media
 Item {
     id: clip
 
+    // A picture that carries meaning: where it is used, it is named (Accessible.name).
+    Accessible.role: Accessible.Graphic
+
     property string url
     property string file
     property bool autoPlay: true

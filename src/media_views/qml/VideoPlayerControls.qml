@@ -50,6 +50,7 @@ Item {
             asset: "previous_icon.svg"
             hideShadow: controls.hideShadow
             doubleTapEnabled: controls.hasDoubleTapPrevious
+            doubleTapName: "Previous exercise"
             onTapped: controls.tapPrevious()
             onDoubleTapped: controls.doubleTapPrevious()
         }

@@ -1,4 +1,6 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
+// Dragged down by its grab handle or its video it follows the finger, and closes when let go
+// past a third of its height or flung down; otherwise it springs back.
 // Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
 // (see .qmllint.ini).
 import QtQuick
@@ -11,6 +13,11 @@ Popup {
     id: sheet
 
     property var assessment: null
+    // How far the finger has pulled the sheet down.
+    property real dragOffset: 0
+    readonly property real closeDistance: height / 3
+    // A finger lifted moving down at least this fast (pixels per second) flings the sheet shut.
+    readonly property real flingSpeed: 300
     readonly property bool tall: parent ? parent.height >= 670 : true
 
     parent: Overlay.overlay
@@ -18,6 +25,8 @@ Popup {
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 375
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -29,14 +38,22 @@ Popup {
     // The enter transition sets y: bind it again, so the sheet stays at the bottom when the
     // window's size changes.
     onOpened: y = Qt.binding(() => parent ? parent.height - height : 0)
-    onClosed: Kest.navigator.dialogClosed(sheet)
+    onClosed: {
+        dragOffset = 0
+        Kest.navigator.dialogClosed(sheet)
+    }
 
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
         implicitHeight: column.height
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.assessment ? sheet.assessment.label : ""
+        dismissible: true
+        onDismissRequested: sheet.close()
+        transform: Translate { y: sheet.dragOffset }
 
         Rectangle {
             anchors.fill: parent
@@ -60,6 +77,8 @@ Popup {
             }
 
             Item {
+                id: videoBox
+
                 width: parent.width
                 height: sheet.tall ? 300 : 200
 
@@ -69,7 +88,7 @@ Popup {
                     height: parent.height
                     // The clip plays only while the sheet is open.
                     active: sheet.visible && sheet.assessment !== null
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video } // qmllint disable unqualified
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video; Accessible.name: sheet.assessment.label } // qmllint disable unqualified
                 }
             }
 
@@ -90,6 +109,43 @@ Popup {
             }
 
             PoweredByBottom { width: parent.width; backgroundColor: "white"; showShadow: false }
+        }
+
+        // The grab handle and the video: where a finger pulls the sheet down.
+        Item {
+            objectName: "infoSheetGrab"
+            width: parent.width
+            height: videoBox.y + videoBox.height
+
+            DragHandler {
+                id: pull
+
+                property real releaseSpeed: 0
+
+                target: null
+                xAxis.enabled: false
+                onCentroidChanged: if (active) releaseSpeed = centroid.velocity.y
+                onTranslationChanged: if (active) sheet.dragOffset = Math.max(0, translation.y)
+                onActiveChanged: {
+                    if (active) {
+                        springBack.stop()
+                        return
+                    }
+                    if (sheet.dragOffset > sheet.closeDistance || releaseSpeed > sheet.flingSpeed)
+                        sheet.close()
+                    else
+                        springBack.start()
+                }
+            }
+
+            NumberAnimation {
+                id: springBack
+                target: sheet
+                property: "dragOffset"
+                to: 0
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
         }
 
         RoundedButton {

@@ -27,7 +27,7 @@ CompletionDialogFrame {
     picture: Component {
         Loader {
             active: dialog.visible && dialog.assessment !== null // qmllint disable unqualified
-            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessment_video } // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessment_video; Accessible.name: dialog.assessment.label } // qmllint disable unqualified
         }
     }
 

@@ -89,12 +89,13 @@ Item {
     }
     Component {
         id: videoSlider
-        VideoSliderValues { videoUrl: layout.videoUrl; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        VideoSliderValues { videoUrl: layout.videoUrl; videoName: layout.assessment ? layout.assessment.label : ""; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
     Component {
         id: multipleChoice
         MultipleChoiceValues {
             videoUrl: layout.videoUrl // qmllint disable unqualified
+            videoName: layout.assessment ? layout.assessment.label : "" // qmllint disable unqualified
             options: layout.options // qmllint disable unqualified
             selectedValue: layout.selectedValue // qmllint disable unqualified
             onValueChanged: answer => layout.valueChanged(answer)

@@ -18,6 +18,8 @@ RoundedContainer {
     radius: Corners.medium
     tappable: true
     Accessible.name: row.title
+    // The completion mark, as a screen reader says it.
+    Accessible.description: row.isComplete ? "completed" : ""
 
     Row {
         id: content

@@ -43,6 +43,8 @@ KestScaffold {
         id: list
 
         objectName: "assessmentList"
+        Accessible.role: Accessible.List
+        Accessible.name: "Assessments"
         anchors.fill: parent
         spacing: 16
         boundsBehavior: Flickable.DragOverBounds
@@ -74,6 +76,8 @@ KestScaffold {
         }
 
         footer: Item { height: 24 }
+
+        AccessibleScrolling { flickable: list } // qmllint disable unqualified
 
         delegate: Column {
             id: entry

@@ -18,6 +18,8 @@ Popup {
     width: parent ? parent.width : 375
     height: parent ? parent.height : 667
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     dim: false
     padding: 0
     closePolicy: Popup.NoAutoClose
@@ -30,7 +32,12 @@ Popup {
     onClosed: Kest.navigator.dialogClosed(dialog)
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.name + " Complete"
+        // Dismissed as by the back gesture.
+        dismissible: true
+        onDismissRequested: Kest.navigator.back()
         RoundedContainer {
             id: title
 

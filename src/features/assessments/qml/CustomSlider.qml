@@ -1,5 +1,7 @@
 // The answer slider: one handle moving in whole steps, set by dragging or by tapping the track.
 // Colours come from the host's slider colours, each with its own fallback.
+// Assistive technology reads its range, its value and `valueText` (what the value means); a value
+// it sets, or a step it asks for, is answered as a drag to that value.
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Controls
@@ -13,6 +15,11 @@ Slider {
     property var values: [0]
     property real min: 0
     property real max: 1
+    // What the current value means, as a screen reader says it.
+    property string valueText
+    // The range as the accessibility value interface reads it.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     readonly property color fillColor: Kest.look.colors.sliderInputColor || Kest.look.colors.assessments
     readonly property color trackColor: Kest.look.colors.sliderInputBackgroundColor || "#FFF6E0A6"
@@ -23,8 +30,9 @@ Slider {
 
     Accessible.role: Accessible.Slider
     Accessible.name: "Answer"
-    Accessible.onIncreaseAction: { slider.increase(); slider.dragCompleted(slider.value) }
-    Accessible.onDecreaseAction: { slider.decrease(); slider.dragCompleted(slider.value) }
+    Accessible.description: valueText
+    function accessibleIncreaseAction() { slider.increase() }
+    function accessibleDecreaseAction() { slider.decrease() }
 
     from: min
     to: max
@@ -40,6 +48,14 @@ Slider {
 
     onMoved: slider.dragging(slider.value)
     onPressedChanged: if (!pressed) slider.dragCompleted(slider.value)
+    // A value set from outside a drag and not by `values` (assistive technology sets it, or steps
+    // it) is a drag to that value.
+    onValueChanged: {
+        if (pressed || value === (values.length > 0 ? values[0] : min))
+            return
+        slider.dragging(slider.value)
+        slider.dragCompleted(slider.value)
+    }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
     background: Item { // qmllint disable deferred-property-id

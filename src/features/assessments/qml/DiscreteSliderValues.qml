@@ -24,6 +24,8 @@ Column {
         width: 305
         height: 325
         imageUrl: discrete.imageList.length > 0 ? discrete.imageList[discrete.currentSliderValue - 1] : ""
+        Accessible.role: Accessible.Graphic
+        Accessible.name: discrete.options.length > 0 ? discrete.options[discrete.currentSliderValue - 1].description : ""
     }
 
     Item { width: 1; height: discrete.tall ? 48 : 0 }
@@ -34,6 +36,7 @@ Column {
         values: [discrete.currentSliderValue]
         min: 1
         max: Math.max(1, discrete.options.length)
+        valueText: discrete.options.length > 0 ? discrete.options[Math.round(value) - 1].description : ""
         onDragCompleted: position => {
             discrete.currentSliderValue = position
             discrete.valueChanged(discrete.options[position - 1].value)

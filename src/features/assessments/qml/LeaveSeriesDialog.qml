@@ -7,8 +7,10 @@ import Kest.Components
 KestDialog {
     id: dialog
 
+    title: "Leave without finishing?"
+
     AlertDialogView {
-        title: "Leave without finishing?"
+        title: dialog.title
         content: "If you leave now, your responses won't be saved."
         confirmText: "Stay and Finish"
         cancelText: "Leave Anyway"

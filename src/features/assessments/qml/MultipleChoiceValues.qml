@@ -11,6 +11,8 @@ Column {
     id: choices
 
     property string videoUrl
+    // What the clip shows, as a screen reader names it.
+    property string videoName
     property var options: []
     property string selectedValue
     // Starts from the answer given earlier (a series question opened again).
@@ -33,7 +35,7 @@ Column {
             anchors.centerIn: parent
             width: parent.width
             active: choices.videoUrl !== ""
-            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl } // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl; Accessible.name: choices.videoName } // qmllint disable unqualified
         }
     }
 
@@ -59,7 +61,9 @@ Column {
                 Accessible.name: modelData.description
                 Accessible.checkable: true
                 Accessible.checked: option.chosen
-                Accessible.onPressAction: surface.tapped()
+                // Both answer as a tap: a chosen option stays chosen.
+                function accessibleToggleAction() { surface.tapped() }
+                function accessiblePressAction() { surface.tapped() }
                 width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
                 height: 80
 

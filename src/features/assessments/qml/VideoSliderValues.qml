@@ -13,6 +13,8 @@ Column {
     id: control
 
     property string videoUrl
+    // What the clip shows, as a screen reader names it.
+    property string videoName
     // The slider position in seconds.
     property real sliderValue: 0
     // The clip once it is made, else null.
@@ -36,6 +38,7 @@ Column {
                 ? width / control.videoClip.aspectRatio : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
+            Accessible.name: control.videoName // qmllint disable unqualified
             url: control.videoUrl // qmllint disable unqualified
             file: stored.value // qmllint disable unqualified
             autoPlay: false
@@ -50,6 +53,7 @@ Column {
         values: [control.sliderValue]
         min: 0
         max: control.videoClip ? control.videoClip.durationSeconds : 0
+        valueText: Math.floor(value) === 1 ? "1 second" : Math.floor(value) + " seconds"
         onDragCompleted: position => {
             const seconds = Math.floor(position)
             control.sliderValue = position

@@ -14,6 +14,13 @@ KestScaffold {
     Watch { id: tiles; holder: "dashboardTiles" }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Movement Health Dashboard"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 16
         clip: true

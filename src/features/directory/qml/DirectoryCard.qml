@@ -12,7 +12,7 @@ Item {
     signal tapped()
 
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: card.tapped()
+    function accessiblePressAction() { card.tapped() }
 
     implicitWidth: 260
     implicitHeight: 220

@@ -8,6 +8,13 @@ Rectangle {
     color: "white"
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Directory"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.top: topBar.bottom
         anchors.bottom: poweredBy.top
         width: parent.width

@@ -14,6 +14,13 @@ StackScaffold {
     backgroundColor: Qt.rgba(Kest.look.colors.kestNavy.r, Kest.look.colors.kestNavy.g, Kest.look.colors.kestNavy.b, 0.1)
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Health Score"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 24
         clip: true
@@ -115,7 +122,7 @@ StackScaffold {
                     objectName: "seeAllButton"
                     Accessible.role: Accessible.Button
                     Accessible.name: screen.seeAll ? "SEE LESS" : "SEE ALL"
-                    Accessible.onPressAction: seeAllButton.toggle()
+                    function accessiblePressAction() { seeAllButton.toggle() }
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(95, implicitWidth)

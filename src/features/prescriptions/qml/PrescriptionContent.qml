@@ -127,6 +127,13 @@ KestScaffold {
     Component { id: previewDialog; PrescriptionPreviewDialog {} }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Prescription"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: Math.max(column.height + 24, height + 1)
         boundsBehavior: Flickable.DragOverBounds
@@ -144,6 +151,7 @@ KestScaffold {
                 color: Kest.look.colors.prescriptions
             }
             ExerciseVideo {
+                Accessible.name: content.prescribedExercise.name
                 width: parent.width
                 height: 375
                 session: exerciseSession

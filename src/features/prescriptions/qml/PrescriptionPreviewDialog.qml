@@ -30,6 +30,8 @@ Popup {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    // Has the keyboard while open: Escape is its way out on desktop.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle { color: Kest.look.colors.kestBeige }
@@ -44,7 +46,12 @@ Popup {
     }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: AccessibleItem { // qmllint disable deferred-property-id
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.prescribedExercise.name
+        // Dismissed as by the back gesture: the preview closes.
+        dismissible: true
+        onDismissRequested: dialog.close()
         Column {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -30
@@ -133,6 +140,7 @@ Popup {
                     radius: Corners.medium
 
                     CachedVideoPlayer {
+                        Accessible.name: dialog.prescribedExercise.name
                         anchors.fill: parent
                         url: dialog.prescribedExercise.exercise_video
                     }

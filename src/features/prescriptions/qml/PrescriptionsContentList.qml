@@ -26,6 +26,11 @@ PrescriptionsFrame {
     ListView {
         id: segments
 
+        Accessible.role: Accessible.List
+        Accessible.name: "Prescriptions"
+
+        AccessibleScrolling { flickable: segments }
+
         anchors.fill: parent
         spacing: 16
         boundsBehavior: Flickable.DragOverBounds

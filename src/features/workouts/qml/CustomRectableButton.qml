@@ -17,7 +17,7 @@ Item {
     Accessible.name: button.text
     Accessible.checkable: true
     Accessible.checked: button.selected
-    Accessible.onPressAction: button.tapped()
+    function accessiblePressAction() { button.tapped() }
 
     width: buttonSize.width
     height: buttonSize.height

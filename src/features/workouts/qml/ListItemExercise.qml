@@ -45,7 +45,7 @@ RoundedContainer {
             objectName: "exerciseInfoButton"
             Accessible.role: Accessible.Button
             Accessible.name: "Information"
-            Accessible.onPressAction: item.pressed()
+            function accessiblePressAction() { item.pressed() }
             width: 48
             height: 48
             anchors.verticalCenter: parent.verticalCenter

@@ -35,6 +35,13 @@ KestScaffold {
     Watch { id: valid; holder: "validWorkoutBuildr" }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Session Builder"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 80
         boundsBehavior: Flickable.StopAtBounds

@@ -31,6 +31,13 @@ KestScaffold {
     Watch { id: total; holder: "totalWorkoutExercisesCount" }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Session"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 100
         clip: true
@@ -158,6 +165,8 @@ KestScaffold {
             property string name
             property string videoUrl
 
+            title: name
+
             Column {
                 width: parent.width
                 spacing: 16
@@ -178,7 +187,7 @@ KestScaffold {
                     Loader {
                         anchors.fill: parent
                         active: exerciseBox.visible && exerciseBox.videoUrl !== ""
-                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl } // qmllint disable unqualified
+                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl; Accessible.name: exerciseBox.name } // qmllint disable unqualified
                     }
                 }
             }

@@ -18,6 +18,13 @@ StackScaffold {
     backgroundColor: Kest.look.colors.sessionLight
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Your Sessions"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 24
         boundsBehavior: Flickable.DragOverBounds

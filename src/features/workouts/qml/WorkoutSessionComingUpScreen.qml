@@ -66,6 +66,7 @@ Rectangle {
                 radius: Corners.medium
 
                 CachedVideoPlayerWidget {
+                    Accessible.name: screen.workoutExercise.exercise_data.name
                     anchors.centerIn: parent
                     width: parent.width
                     url: screen.workoutExercise.exercise_data.exercise_video_url

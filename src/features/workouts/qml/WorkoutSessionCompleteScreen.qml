@@ -18,6 +18,13 @@ Rectangle {
     OneShotSound { clip: "complete" }
 
     Flickable {
+        id: scroller
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Session Complete"
+
+        AccessibleScrolling { flickable: scroller }
+
         anchors.fill: parent
         contentHeight: column.height + 48
         clip: true

@@ -133,6 +133,7 @@ KestScaffold {
             height: side
 
             ExerciseVideo {
+                Accessible.name: screen.workoutExercise.exercise_data.name
                 anchors.fill: parent
                 session: exerciseSession
                 showProgress: false
@@ -190,9 +191,11 @@ KestScaffold {
         KestDialog {
             id: leaveBox
 
+            title: "Leave without finishing?"
+
             AlertDialogView {
                 width: parent.width
-                title: "Leave without finishing?"
+                title: leaveBox.title
                 content: "If you leave now, this session won't be saved."
                 confirmText: "Stay and Finish"
                 cancelText: "Leave Anyway"
