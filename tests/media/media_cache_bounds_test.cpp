@@ -15,6 +15,7 @@
 #include "module/module_instance.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
+#include "support/media_samples.h"
 #include "support/scripted_http_server.h"
 #include "support/task_outcome.h"
 
@@ -44,7 +45,7 @@ class MediaCacheBoundsTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(cacheDir()));
     QFile file(fileOf(clip));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'x'));
+    file.write(kest::test::mp4Bytes(bytes));
   }
 
   // Opens the cache on the folder (closing any earlier one first) and waits until it has read
@@ -229,7 +230,7 @@ TEST_F(MediaCacheBoundsTest, APlayerOnTheCachedFileKeepsItForAsLongAsItLives) {
 
 TEST_F(MediaCacheBoundsTest, NothingIsRemovedUnderADownloadAndItsFileStaysWhileFetched) {
   ScriptedHttpServer server;
-  const QByteArray body = QByteArray("clip ").repeated(4000);
+  const QByteArray body = kest::test::mp4Bytes(20000);
   server.answer("GET", "/clip.mp4", fileReply(body));
   const QString url = server.url("/clip.mp4");
   open({.maxEntries = 0});

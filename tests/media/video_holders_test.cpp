@@ -9,6 +9,7 @@
 #include "media/video_player_holders.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
+#include "support/media_samples.h"
 #include "support/scripted_http_server.h"
 #include "support/task_outcome.h"
 
@@ -24,7 +25,7 @@ using kest::test::waitUntil;
 
 namespace {
 
-const QByteArray kVideoClip = QByteArray("clip bytes ").repeated(500);
+const QByteArray kVideoClip = kest::test::mp4Bytes(5500);
 
 // A cache in a temporary folder, fed by a local server, given to a container.
 class MediaHoldersTest : public ::testing::Test {
