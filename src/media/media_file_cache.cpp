@@ -173,6 +173,8 @@ bool MediaFileCache::verifyNow(const QString& name) {
 void MediaFileCache::reportUnplayable(const QString& url) {
   const QString name = cacheFileName(url);
   if (evicting_.contains(name) || downloads_.contains(url)) return;
+  // A clip that failed while streaming has no stored copy to blame.
+  if (!index_.find(name) && !QFileInfo(QDir(directory_).filePath(name)).isFile()) return;
   if (!unplayable_.insert(name).second) refetchedUnplayable_.insert(name);
   verified_.erase(name);
   if (index_.find(name)) {
