@@ -2,6 +2,7 @@
 // QNetworkAccessManager. Tests and fakes may hand the clients other operations.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,24 @@ struct HttpOperations {
   PostOperation post;
 };
 
+// What every backend request is held to. A request that breaks one fails with a TransportError,
+// like a refused connection.
+struct TransportLimits {
+  // From sending the request to the first byte of the answer (connecting included).
+  std::chrono::milliseconds firstByte{20'000};
+  // Between one byte of the answer (or of the request's upload) and the next: a slow answer
+  // that keeps coming is waited for, one that stops is not.
+  std::chrono::milliseconds betweenBytes{15'000};
+  // The largest body accepted: the largest real answer (the workout catalogue, under 50 KB)
+  // many times over. The request ends as soon as it is announced or received larger.
+  qint64 maxBodyBytes = qint64{4} << 20;
+};
+
 // Operations that send through `manager`; every request keeps the manager alive until it ends.
-[[nodiscard]] HttpOperations networkOperations(std::shared_ptr<QNetworkAccessManager> manager);
+// Redirects are followed within the request's origin (scheme, host and port) only, so the
+// request's headers, the API key among them, never reach another origin: a redirect elsewhere
+// fails the request.
+[[nodiscard]] HttpOperations networkOperations(std::shared_ptr<QNetworkAccessManager> manager,
+                                               TransportLimits limits = {});
 
 }  // namespace kest::api

@@ -62,8 +62,8 @@ void resetConnection(QTcpSocket* socket) {
   socket->abort();
 }
 
-// Writes `bytes` one at a time, 200 ms apart, for as long as the socket lives.
-void trickle(QTcpSocket* socket, const QByteArray& bytes) {
+// Writes `bytes` one at a time, `intervalMs` apart, for as long as the socket lives.
+void trickle(QTcpSocket* socket, const QByteArray& bytes, int intervalMs) {
   auto* timer = new QTimer(socket);
   QObject::connect(timer, &QTimer::timeout, socket,
                    [socket, timer, bytes, sent = qsizetype(0)]() mutable {
@@ -72,7 +72,7 @@ void trickle(QTcpSocket* socket, const QByteArray& bytes) {
                      timer->stop();
                      socket->disconnectFromHost();
                    });
-  timer->start(200);
+  timer->start(intervalMs);
 }
 
 }  // namespace
@@ -254,7 +254,10 @@ void ScriptedHttpServer::send(QTcpSocket* socket, const ScriptedReply& reply) {
       socket->abort();
       break;
     case ScriptedReply::Fault::Trickle:
-      trickle(socket, headOf(reply) + reply.body);
+      trickle(socket, headOf(reply) + reply.body, reply.trickleMs);
+      break;
+    case ScriptedReply::Fault::StallMidBody:
+      socket->write(headOf(reply) + reply.body.left(reply.body.size() / 2));
       break;
     case ScriptedReply::Fault::Silent:
       break;

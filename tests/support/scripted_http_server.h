@@ -25,7 +25,8 @@ struct ScriptedReply {
     ResetMidBody,  // announces the full length, sends half of the body, then resets
     CloseMidBody,  // announces the full length, sends half of the body, then closes in order
     CloseAtOnce,   // closes the connection without answering
-    Trickle,       // sends the whole reply one byte every 200 ms
+    Trickle,       // sends the whole reply one byte every `trickleMs`
+    StallMidBody,  // announces the full length, sends half of the body, then nothing more
     Silent,        // accepts the request and never answers
   };
 
@@ -35,6 +36,7 @@ struct ScriptedReply {
   Fault fault = Fault::None;
   std::map<std::string, std::string> extraHeaders{};
   int delayMs = 0;  // the reply starts this long after the request arrived
+  int trickleMs = 200;
   // False sends an HTTP/1.0 head without a length: the body ends with the connection, so a
   // body cut short cannot be told from a whole one.
   bool announceLength = true;
