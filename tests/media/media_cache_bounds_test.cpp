@@ -151,11 +151,15 @@ TEST_F(MediaCacheBoundsTest, UsageTimesSurviveARestartAndAMissingOrDamagedRecord
   const struct {
     const char* what;
     std::optional<QByteArray> record;
+    // With an empty record: the times of "old" and "new", written under their real names.
+    std::pair<QByteArray, QByteArray> times{};
   } damages[] = {
       {"missing", std::nullopt},
       {"not JSON", "{\"usage\": [1, 2"},
       {"not an object", "[1, 2, 3]"},
-      {"times that are not numbers", ""},  // filled in below, with the real names
+      {"times that are not numbers", "", {"\"yesterday\"", "null"}},
+      {"times beyond any clock", "", {"1e300", "9.3e15"}},
+      {"times before the epoch", "", {"-1e300", "-5"}},
   };
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -166,8 +170,9 @@ TEST_F(MediaCacheBoundsTest, UsageTimesSurviveARestartAndAMissingOrDamagedRecord
     if (damage.record) {
       QByteArray text = *damage.record;
       if (text.isEmpty())
-        text = "{\"" + cacheFileName(urlOf("old")).toLatin1() + "\": \"yesterday\", \"" +
-               cacheFileName(urlOf("new")).toLatin1() + "\": null}";
+        text = "{\"" + cacheFileName(urlOf("old")).toLatin1() + "\": " + damage.times.first +
+               ", \"" + cacheFileName(urlOf("new")).toLatin1() + "\": " + damage.times.second +
+               "}";
       QFile file(usageRecordPath(cacheDir()));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(text);
