@@ -29,10 +29,11 @@ struct HttpOperations {
 // What every backend request is held to. A request that breaks one fails with a TransportError,
 // like a refused connection.
 struct TransportLimits {
-  // From sending the request to the first byte of the answer (connecting included).
+  // From sending the request to the answer's head (connecting included): the network layer
+  // tells of the answer's first bytes once its head is whole.
   std::chrono::milliseconds firstByte{20'000};
-  // Between one byte of the answer (or of the request's upload) and the next: a slow answer
-  // that keeps coming is waited for, one that stops is not.
+  // Between one piece of the answer's body (or of the request's upload) and the next: a slow
+  // answer that keeps coming is waited for, one that stops is not.
   std::chrono::milliseconds betweenBytes{15'000};
   // The largest body accepted: the largest real answer (the workout catalogue, under 50 KB)
   // many times over. The request ends as soon as it is announced or received larger.
