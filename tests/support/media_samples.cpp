@@ -34,10 +34,13 @@ QByteArray picture(const char* format) {
 
 }  // namespace
 
+QByteArray mp4Holding(const QByteArray& payload) {
+  return box("ftyp", QByteArray("isom") + bigEndian32(0x200) + "isom") + box("moov", {}) +
+         box("mdat", payload);
+}
+
 QByteArray mp4Bytes(qsizetype bytes) {
-  const QByteArray head = box("ftyp", QByteArray("isom") + bigEndian32(0x200) + "isom") +
-                          box("moov", {});
-  return head + box("mdat", QByteArray(bytes - head.size() - 8, '\x11'));
+  return mp4Holding(QByteArray(bytes - kMp4HeadBytes, '\x11'));
 }
 
 QByteArray mp3Bytes(int frames) {
