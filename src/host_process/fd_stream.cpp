@@ -39,6 +39,23 @@ void FdReader::readAvailable() {
   if (!stopped_) notifier_.setEnabled(true);
 }
 
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {  // a non-blocking descriptor: wait until it takes more
+        pollfd writable{fd, POLLOUT, 0};
+        (void)::poll(&writable, 1, -1);
+        continue;
+      }
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
 FdWriter::FdWriter(int fd, std::size_t maxQueued, std::function<void()> onBroken,
                    std::function<void()> onOverflow)
     : fd_(fd),

@@ -40,6 +40,11 @@ class FdReader {
   bool stopped_ = false;
 };
 
+// Writes all of `bytes` to `fd` (not owned), waiting while the reader is behind: for a host's
+// side (the benchmarks' host), never for the module's output. False when it cannot: the reading
+// end is closed. SIGPIPE must be ignored by the process.
+[[nodiscard]] bool writeAll(int fd, std::span<const std::uint8_t> bytes);
+
 // Writes to `fd` (not owned, made non-blocking) without ever waiting for its reader: what it
 // does not take now waits in a queue, written as it takes more. SIGPIPE must be ignored by the
 // process.
