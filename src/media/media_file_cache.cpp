@@ -28,21 +28,19 @@ constexpr std::chrono::milliseconds kSaveDelay{2000};
 constexpr std::chrono::hours kExpiryCheck{1};
 
 struct FolderContents {
-  std::vector<StoredFile> files;  // those that verified
+  std::vector<StoredFile> files;  // those that verify
+  std::vector<QString> damaged;   // the names of those that do not
   UsageTimes recorded;
 };
 
-// The stored files of `directory` that verify; the others are removed.
-std::vector<StoredFile> verifiedStoredFiles(const QString& directory) {
-  std::vector<StoredFile> files = listStoredFiles(directory);
-  std::vector<QString> damaged;
-  std::erase_if(files, [&](const StoredFile& file) {
+FolderContents readFolder(const QString& directory) {
+  FolderContents contents{listStoredFiles(directory), {}, readUsageRecord(directory)};
+  std::erase_if(contents.files, [&](const StoredFile& file) {
     if (isCompleteMediaFile(QDir(directory).filePath(file.name))) return false;
-    damaged.push_back(file.name);
+    contents.damaged.push_back(file.name);
     return true;
   });
-  (void)removeStoredFiles(directory, damaged);
-  return files;
+  return contents;
 }
 
 // Runs `work` on a worker thread, then `then` with its result on `context`'s thread, unless
@@ -181,13 +179,18 @@ void MediaFileCache::reportUnplayable(const QString& url) {
     index_.remove(name);
     noteChange();
   }
+  removeInBackground({name});
+}
+
+void MediaFileCache::removeInBackground(std::vector<QString> names) {
+  if (names.empty()) return;
   // Removed like an eviction: lookups see nothing meanwhile, a new download waits for it.
-  evicting_.insert(name);
+  evicting_.insert(names.begin(), names.end());
   runInBackground(
       context_,
-      [directory = directory_, name] { return removeStoredFiles(directory, {name}); },
-      [this, name](const std::vector<QString>&) {
-        evicting_.erase(name);
+      [directory = directory_, names] { return removeStoredFiles(directory, names); },
+      [this, names](const std::vector<QString>&) {
+        for (const QString& name : names) evicting_.erase(name);
         startDeferredDownloads();
       });
 }
@@ -215,9 +218,7 @@ void MediaFileCache::load() {
   const QString directory = directory_;
   runInBackground(
       context_,
-      [directory] {
-        return FolderContents{verifiedStoredFiles(directory), readUsageRecord(directory)};
-      },
+      [directory] { return readFolder(directory); },
       [this](const FolderContents& found) {
         const WallTime now = clock_();
         for (const StoredFile& file : found.files) {
@@ -227,6 +228,11 @@ void MediaFileCache::load() {
           index_.put(file.name, file.bytes,
                      recorded != found.recorded.end() ? recorded->second : now);
         }
+        // Damaged files go, unless one was stored again meanwhile (or is on its way).
+        std::vector<QString> damaged;
+        for (const QString& name : found.damaged)
+          if (!verified_.contains(name) && !isBusy(name)) damaged.push_back(name);
+        removeInBackground(std::move(damaged));
         loaded_ = true;
         expiryCheck_.callOnTimeout(&context_, [this] { requestTrim(); });
         expiryCheck_.start(kExpiryCheck);

@@ -78,6 +78,8 @@ class MediaFileCache {
   [[nodiscard]] bool isBusy(const QString& name) const;
   // Verifies the stored file `name` on this thread; one that fails is removed.
   bool verifyNow(const QString& name);
+  // Removes the stored files `names` on a worker thread, unavailable to lookups meanwhile.
+  void removeInBackground(std::vector<QString> names);
   // Starts the deferred downloads whose file is no longer being removed.
   void startDeferredDownloads();
 
