@@ -70,6 +70,7 @@ TEST_F(MediaFileCacheTest, FirstFetchDownloadsAndLaterOnesUseTheLocalFileAlsoAft
   EXPECT_EQ(first->path, cache_->pathFor(url));
   EXPECT_EQ(contentsOf(first->path), kClip);
   EXPECT_EQ(server_.requests().size(), 1u);
+  EXPECT_EQ(server_.requests().front().header("authorization"), "") << "media carry no key";
 
   EXPECT_EQ(fetch(url), first);
   EXPECT_EQ(lookUp(*cache_, url), first);
