@@ -62,7 +62,7 @@ bool isSameOrigin(const QUrl& a, const QUrl& b) {
 // why.
 class ReplyGuard {
  public:
-  ReplyGuard(QNetworkReply& reply, const QUrl& origin, const TransportLimits& limits)
+  ReplyGuard(QNetworkReply& reply, const QUrl& origin, const module::RequestLimits& limits)
       : reply_(reply), limits_(limits) {
     timer_.setSingleShot(true);
     timer_.callOnTimeout(&context_, [this] { stop(timedOutError()); });
@@ -106,7 +106,7 @@ class ReplyGuard {
   }
 
   QNetworkReply& reply_;
-  TransportLimits limits_;
+  module::RequestLimits limits_;
   std::optional<TransportError> failure_;
   QTimer timer_;
   QObject context_;  // scopes the connections to this guard
@@ -114,7 +114,7 @@ class ReplyGuard {
 
 // `manager` is a parameter, so the coroutine frame keeps it alive while the reply runs.
 QCoro::Task<HttpResponse> send(std::shared_ptr<QNetworkAccessManager> manager,
-                               TransportLimits limits, QUrl url, Headers headers,
+                               module::RequestLimits limits, QUrl url, Headers headers,
                                std::optional<QByteArray> postBody) {
   const QNetworkRequest request = requestFor(url, headers);
   ReplyHandle reply(postBody ? manager->post(request, *postBody) : manager->get(request));
@@ -127,7 +127,7 @@ QCoro::Task<HttpResponse> send(std::shared_ptr<QNetworkAccessManager> manager,
 }  // namespace
 
 HttpOperations networkOperations(std::shared_ptr<QNetworkAccessManager> manager,
-                                 TransportLimits limits) {
+                                 module::RequestLimits limits) {
   return {
       .get =
           [manager, limits](QUrl url, Headers headers) {

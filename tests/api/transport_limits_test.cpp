@@ -26,7 +26,7 @@ struct Outcome {
 
 class TransportLimitsTest : public ::testing::Test {
  protected:
-  Outcome get(const api::TransportLimits& limits, const std::string& path = "/x") {
+  Outcome get(const module::RequestLimits& limits, const std::string& path = "/x") {
     const auto operations = api::networkOperations(manager_, limits);
     auto outcome = runTask(operations.get(QUrl(server_.url(QString::fromStdString(path))),
                                           kKeyHeader));
@@ -49,7 +49,7 @@ TEST_F(TransportLimitsTest, ARequestEndsWhenTheAnswerIsLateOrStopsButASlowLiveOn
   const struct {
     const char* what;
     ScriptedReply reply;
-    api::TransportLimits limits;
+    module::RequestLimits limits;
     std::optional<int> timeoutCode;  // none: the whole body arrives
   } cases[] = {
       {"never answers", {.body = body, .fault = Fault::Silent},
@@ -79,7 +79,7 @@ TEST_F(TransportLimitsTest, ARequestEndsWhenTheAnswerIsLateOrStopsButASlowLiveOn
 }
 
 TEST_F(TransportLimitsTest, ABodyOverTheCapFailsTheRequest) {
-  const api::TransportLimits limits{.maxBodyBytes = 1000};
+  const module::RequestLimits limits{.maxBodyBytes = 1000};
   const struct {
     const char* what;
     ScriptedReply reply;

@@ -115,7 +115,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
  protected:
   static void SetUpTestSuite() {
     out_ = std::make_unique<std::ostringstream>();
-    host_ = std::make_unique<demo::DemoHost>(*out_);
+    host_ = std::make_unique<demo::DemoHost>(*out_, 1.0, kMatrixLimits);
     driver_ = std::make_unique<demo::UiDriver>(host_->view().window());
     host_->view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_->view().window()));

@@ -57,6 +57,11 @@ ScriptedReply replyFor(Fault fault, const ScriptedHttpServer& server,
     case Fault::OverCapUnannounced:
       return {.body = R"({"success": true, "result": ")" + QByteArray(5 * 1024 * 1024, 'x') + "\"}",
               .announceLength = false};
+    case Fault::Silent:
+      return {.body = R"({"success": true, "result": []})", .fault = Cut::Silent};
+    case Fault::LateFirstByte:
+      return {.body = R"({"success": true, "result": []})",
+              .delayMs = int(kMatrixLimits.firstByte.count()) * 2};
     case Fault::Refused:
       break;
   }
@@ -81,6 +86,8 @@ const char* faultName(Fault fault) {
     case Fault::GzipCut: return "gzipCut";
     case Fault::RedirectElsewhere: return "redirectElsewhere";
     case Fault::OverCapUnannounced: return "overCapUnannounced";
+    case Fault::Silent: return "silent";
+    case Fault::LateFirstByte: return "lateFirstByte";
   }
   return "";
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "module/request_limits.h"
 #include "support/scripted_http_server.h"
 
 namespace kest::test {
@@ -23,13 +24,19 @@ enum class Fault {
   GzipCut,            // a gzip body announced whole, half of it sent, then the connection closes
   RedirectElsewhere,  // a 302 to another port, which answers as a healthy backend would
   OverCapUnannounced, // status 200, 5 MB of JSON without a length
+  Silent,             // accepts the request and never answers
+  LateFirstByte,      // answers well, but only after longer than the first-byte limit
 };
+
+// The request limits the matrix runs with: short, so that a silent server's case is quick.
+inline constexpr module::RequestLimits kMatrixLimits{.firstByte = std::chrono::milliseconds(1500),
+                                                    .betweenBytes = std::chrono::milliseconds(1000)};
 
 inline constexpr Fault kEveryFault[] = {
     Fault::Refused,          Fault::ResetMidBody, Fault::Status500,         Fault::Status404,
     Fault::InvalidJson,      Fault::WrongTypes,   Fault::HugeBody,          Fault::Trickle,
     Fault::CaptivePortal,    Fault::HtmlPage,     Fault::CutWithoutLength,  Fault::GzipCut,
-    Fault::RedirectElsewhere, Fault::OverCapUnannounced};
+    Fault::RedirectElsewhere, Fault::OverCapUnannounced, Fault::Silent,       Fault::LateFirstByte};
 
 [[nodiscard]] const char* faultName(Fault fault);
 
