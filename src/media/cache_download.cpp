@@ -106,9 +106,13 @@ QCoro::Task<> CacheDownload::commit() {
   // short file under the final name; and it must be the media the answer claims, whole. Both
   // take a while, so they run off the UI thread.
   const int handle = file_->handle();
+  // Read through the open handle: asking an unnamed temporary (O_TMPFILE) for its name would
+  // give it one, and a crash would then leave it behind.
+  const QString byHandle = QStringLiteral("/proc/self/fd/%1").arg(handle);
+  const QString path = QFileInfo::exists(byHandle) ? byHandle : file_->fileName();
   committing_ = true;  // the worker uses the file's handle: finish() must not close it
   QFuture<bool> check =
-      QtConcurrent::run([handle, path = file_->fileName(), contentType = contentType_] {
+      QtConcurrent::run([handle, path, contentType = contentType_] {
         return contentTypeAllows(contentType, sniffMediaFormat(path)) &&
                isCompleteMediaFile(path) && ::fsync(handle) == 0;
       });

@@ -37,7 +37,7 @@ struct Pipe {
   int fds[2] = {-1, -1};
 };
 
-class ModuleProcessTest : public ::testing::Test {
+class ModuleOutputTest : public ::testing::Test {
  protected:
   // The host's calls, written from a thread of their own: the pipe takes only so much at a time.
   void sendCallsInBackground() {
@@ -83,7 +83,7 @@ class ModuleProcessTest : public ::testing::Test {
   std::atomic<bool> allSent_ = false;
 };
 
-TEST_F(ModuleProcessTest, AHostThatStopsReadingBlocksNothingAndGetsEveryReplyOnceItReads) {
+TEST_F(ModuleOutputTest, AHostThatStopsReadingBlocksNothingAndGetsEveryReplyOnceItReads) {
   ModuleProcess process("kest", input_.fds[0], output_.fds[1], diagnostics_);
   QQuickWindow& window = process.view().window();
   window.resize(320, 568);
@@ -116,7 +116,7 @@ TEST_F(ModuleProcessTest, AHostThatStopsReadingBlocksNothingAndGetsEveryReplyOnc
   EXPECT_FALSE(process.exitStatus()) << diagnostics_.str();
 }
 
-TEST_F(ModuleProcessTest, OutputPastItsBoundEndsTheProcessWithStatusTwoAndAReason) {
+TEST_F(ModuleOutputTest, OutputPastItsBoundEndsTheProcessWithStatusTwoAndAReason) {
   ModuleProcess process("kest", input_.fds[0], output_.fds[1], diagnostics_, 1.0, 64 * 1024);
   sendCallsInBackground();
   ASSERT_TRUE(test::waitUntil([&] { return process.exitStatus().has_value(); }, 60000));
