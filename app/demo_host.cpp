@@ -27,7 +27,7 @@ QCoro::Task<channel::Bytes> answer(channel::Bytes reply) {
 
 }  // namespace
 
-DemoHost::DemoHost(std::ostream& out, double textScale)
+DemoHost::DemoHost(std::ostream& out, double textScale, module::RequestLimits requestLimits)
     : out_(out), endpoint_(std::make_shared<channel::HostEndpoint>()) {
   module::Platform platform{endpoint_, std::make_shared<CallingNavigator>([this] {
                               out_ << "close" << std::endl;
@@ -36,6 +36,7 @@ DemoHost::DemoHost(std::ostream& out, double textScale)
                             })};
   platform.chrome = std::make_shared<PrintingChrome>(out_);
   platform.textScale = textScale;
+  platform.requestLimits = requestLimits;
   module_ = std::make_unique<module::ModuleInstance>(std::move(platform));
   endpoint_->attach(module_->channel());
   endpoint_->setMessageHandler(module_->channel().name(), [this](channel::Bytes message) {

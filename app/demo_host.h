@@ -16,8 +16,10 @@ namespace kest::demo {
 
 class DemoHost : public ScriptTarget {
  public:
-  // `textScale` is the user's text scale this host passes on as its platform's setting.
-  explicit DemoHost(std::ostream& out, double textScale = 1.0);
+  // `textScale` is the user's text scale this host passes on as its platform's setting, as
+  // `requestLimits` are the limits of the module's backend requests.
+  explicit DemoHost(std::ostream& out, double textScale = 1.0,
+                    module::RequestLimits requestLimits = {});
   ~DemoHost() override;
 
   // Sends "getResult" with `json`; prints the outcome. Returns whether the module accepted it.

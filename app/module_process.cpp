@@ -8,10 +8,28 @@
 #include "module/module_keys_manager.h"
 
 namespace kest::demo {
+namespace {
+
+// How long the module waits, as it ends, for the host to take the output still queued.
+constexpr std::chrono::milliseconds kLastWordsWait{2000};
+
+}  // namespace
 
 ModuleProcess::ModuleProcess(std::string channelName, int inputFd, int outputFd,
-                             std::ostream& diagnostics, double textScale)
-    : outputFd_(outputFd), diagnostics_(diagnostics) {
+                             std::ostream& diagnostics, double textScale,
+                             std::size_t maxQueuedOutput)
+    : diagnostics_(diagnostics) {
+  output_ = std::make_unique<host_process::FdWriter>(
+      outputFd, maxQueuedOutput,
+      [this] {
+        diagnostics_ << "kest-module: the host stopped reading; closing" << std::endl;
+        finish(kClosed);
+      },
+      [this, maxQueuedOutput] {
+        diagnostics_ << "kest-module: the host does not read its output (more than "
+                     << maxQueuedOutput << " bytes waiting); closing" << std::endl;
+        finish(kBadInput);
+      });
   messenger_ = std::make_shared<host_process::FramedMessenger>(
       [this](const channel::Bytes& frame) { write(frame); }, [this] { exit(); },
       [this] { showRequested(); });
@@ -82,9 +100,7 @@ void ModuleProcess::showRequested() {
 
 void ModuleProcess::write(const channel::Bytes& frame) {
   if (exitStatus_) return;  // over: nothing more goes to the host
-  if (host_process::writeAll(outputFd_, frame)) return;
-  diagnostics_ << "kest-module: the host stopped reading; closing" << std::endl;
-  finish(kClosed);
+  output_->write(frame);
 }
 
 void ModuleProcess::receive(std::span<const std::uint8_t> bytes) {
@@ -119,6 +135,8 @@ void ModuleProcess::finish(int status) {
   exitStatus_ = status;
   input_->stop();
   view_->window().hide();
+  // What is queued (the close request, the last replies) is the host's, if it reads it soon.
+  (void)output_->flush(kLastWordsWait);
   QCoreApplication::exit(status);
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "host_process/fd_stream.h"
+#include "host_process/frame.h"
 #include "host_process/framed_messenger.h"
 #include "module/module_instance.h"
 #include "script_target.h"
@@ -22,15 +23,21 @@ namespace kest::demo {
 class ModuleProcess : public QObject, public ScriptTarget {
  public:
   // Exit statuses: the view was closed (by the module's close request, or by the host, which
-  // ended its output), or the host's input could not be read.
+  // ended its output), or the host's input could not be read, or the host stopped reading so
+  // long that more than the output bound waited for it.
   static constexpr int kClosed = 0;
   static constexpr int kBadInput = 2;
+
+  // The most output that may wait for a host that does not read: two frames of the longest.
+  static constexpr std::size_t kMaxQueuedOutput = 2 * host_process::kMaxFrameLength;
 
   // Registers the channel's handler, then reads frames from `inputFd` once the event loop runs.
   // Frames go to `outputFd`; diagnostics, one line each, to `diagnostics`.
   // `textScale` is the user's text scale, passed on to the module as its platform's setting.
+  // Frames are written as the host reads them, never blocking the window; at most
+  // `maxQueuedOutput` bytes wait.
   ModuleProcess(std::string channelName, int inputFd, int outputFd, std::ostream& diagnostics,
-                double textScale = 1.0);
+                double textScale = 1.0, std::size_t maxQueuedOutput = kMaxQueuedOutput);
   ~ModuleProcess() override;
 
   // Keeps the window hidden until the host's show request, which calls `show` (the window's own
@@ -63,9 +70,9 @@ class ModuleProcess : public QObject, public ScriptTarget {
   void showRequested();
   void finish(int status);
 
-  int outputFd_;
   std::ostream& diagnostics_;
   std::optional<int> exitStatus_;
+  std::unique_ptr<host_process::FdWriter> output_;  // outlives everything that writes to it
   std::function<void()> show_;  // set while the window waits hidden for the host
   QTimer renderAhead_;
   state::Subscription keysChanged_;

@@ -22,6 +22,7 @@
 #include "media/cache_index.h"
 #include "media/cache_paths.h"
 #include "media/media_file_cache.h"
+#include "support/media_samples.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ QString clipUrl(std::int64_t i) {
   return QStringLiteral("https://media.example/clips/exercise-%1.mp4").arg(i);
 }
 
-// A folder of `count` stored files of 4 KB, as earlier downloads left them.
+// A folder of `count` stored clips of 4 KB, as earlier downloads left them (the cache serves
+// only files that verify).
 void fill(const QString& folder, std::int64_t count) {
   QDir().mkpath(folder);
   for (std::int64_t i = 0; i < count; ++i) {
     QFile file(QDir(folder).filePath(kest::media::cacheFileName(clipUrl(i))));
-    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(4096, 'x'));
+    if (file.open(QIODevice::WriteOnly)) file.write(kest::test::mp4Bytes(4096));
   }
 }
 

@@ -8,7 +8,10 @@ namespace kest::api {
 std::shared_ptr<const OptionsClient> ApiClient::init() const {
   const module::ModuleKeys keys = ref.read(module::moduleKeysManagerProvider);
   return std::make_shared<const OptionsClient>(
-      keys.apiBaseUrl, keys.apiKey, networkOperations(ref.read(networkAccessManagerProvider)).get);
+      keys.apiBaseUrl, keys.apiKey,
+      networkOperations(ref.read(networkAccessManagerProvider),
+                        ref.read(module::requestLimitsProvider))
+          .get);
 }
 
 }  // namespace kest::api

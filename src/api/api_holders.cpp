@@ -18,7 +18,8 @@ const state::Holder<std::shared_ptr<KestApi>> apiClientProvider =
           const module::ModuleKeys keys = ref.watch(module::moduleKeysManagerProvider);
           return std::make_shared<KestApi>(
               keys.apiKey, keys.apiBaseUrl,
-              networkOperations(ref.read(networkAccessManagerProvider)));
+              networkOperations(ref.read(networkAccessManagerProvider),
+                                ref.read(module::requestLimitsProvider)));
         },
         state::Lifetime::Module);
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "api/http_response.h"
+#include "module/request_limits.h"
 
 class QNetworkAccessManager;
 
@@ -25,7 +26,11 @@ struct HttpOperations {
   PostOperation post;
 };
 
-// Operations that send through `manager`; every request keeps the manager alive until it ends.
-[[nodiscard]] HttpOperations networkOperations(std::shared_ptr<QNetworkAccessManager> manager);
+// Operations that send through `manager`; every request keeps the manager alive until it ends,
+// and one that breaks `limits` fails with a TransportError. Redirects are followed within the request's origin (scheme, host and port) only, so the
+// request's headers, the API key among them, never reach another origin: a redirect elsewhere
+// fails the request.
+[[nodiscard]] HttpOperations networkOperations(std::shared_ptr<QNetworkAccessManager> manager,
+                                               module::RequestLimits limits = {});
 
 }  // namespace kest::api

@@ -2,9 +2,12 @@
 #include "channel/method_channel.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
+
+#include <QString>
 
 #include "channel/codec_error.h"
 #include "channel/method_codec.h"
@@ -27,20 +30,32 @@ void MethodChannel::setMethodCallHandler(Handler handler) {
 
 namespace {
 
-// The reply for a handler that failed; never throws, so no failure escapes to the host.
+// `text` with every byte that is not part of a valid UTF-8 sequence replaced by U+FFFD: hosts'
+// codecs refuse (or silently alter) strings that are not UTF-8.
+std::string validUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdString();
+}
+
+// The reply for a handler that failed; never throws, so no failure escapes to the host. Its
+// error envelope has three fields (code, message, details): some hosts' codecs take a fourth,
+// a stack trace, for a corrupted reply.
 Bytes replyForFailure(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const MethodNotImplemented&) {
     return Bytes{};
   } catch (const PlatformException& error) {
+    const PlatformError& platform = error.error();
     try {
-      return encodeErrorEnvelope(error.error());
+      return encodeErrorEnvelope(
+          validUtf8(platform.code),
+          platform.message ? std::optional(validUtf8(*platform.message)) : std::nullopt,
+          platform.details);
     } catch (const CodecError& unencodable) {
-      return encodeErrorEnvelope(kHandlerErrorCode, unencodable.what());
+      return encodeErrorEnvelope(kHandlerErrorCode, validUtf8(unencodable.what()));
     }
   } catch (const std::exception& error) {
-    return encodeErrorEnvelope(kHandlerErrorCode, error.what());
+    return encodeErrorEnvelope(kHandlerErrorCode, validUtf8(error.what()));
   } catch (...) {
     return encodeErrorEnvelope(kHandlerErrorCode, "unknown exception");
   }
@@ -56,7 +71,7 @@ QCoro::Task<Bytes> MethodChannel::handleIncoming(Bytes message) {
   try {
     call = decodeMethodCall(message);
   } catch (const CodecError& error) {
-    co_return encodeErrorEnvelope(kMalformedCallErrorCode, error.what());
+    co_return encodeErrorEnvelope(kMalformedCallErrorCode, validUtf8(error.what()));
   }
   // Our own copy: a coroutine lambda's captures live in its closure, which must outlive the
   // suspended call even if the handler is replaced meanwhile.

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "media/cache_paths.h"
+#include "media/media_verification.h"
 
 namespace kest::media {
 namespace {
@@ -26,9 +28,20 @@ constexpr std::chrono::milliseconds kSaveDelay{2000};
 constexpr std::chrono::hours kExpiryCheck{1};
 
 struct FolderContents {
-  std::vector<StoredFile> files;
+  std::vector<StoredFile> files;  // those that verify
+  std::vector<QString> damaged;   // the names of those that do not
   UsageTimes recorded;
 };
+
+FolderContents readFolder(const QString& directory) {
+  FolderContents contents{listStoredFiles(directory), {}, readUsageRecord(directory)};
+  std::erase_if(contents.files, [&](const StoredFile& file) {
+    if (isCompleteMediaFile(QDir(directory).filePath(file.name))) return false;
+    contents.damaged.push_back(file.name);
+    return true;
+  });
+  return contents;
+}
 
 // Runs `work` on a worker thread, then `then` with its result on `context`'s thread, unless
 // `context` is gone by then.
@@ -77,7 +90,9 @@ std::optional<CachedFile> MediaFileCache::lookUpNow(const QString& url) {
   if (evicting_.contains(name)) return std::nullopt;
   const QString path = QDir(directory_).filePath(name);
   const QFileInfo file(path);
-  if (!file.isFile()) {
+  // A file this run has not seen verify (the folder is still being read, or it appeared behind
+  // our back) is checked first: one file, mostly a few headers.
+  if (!file.isFile() || (!verified_.contains(name) && !verifyNow(name))) {
     if (index_.find(name)) {  // removed behind our back
       index_.remove(name);
       noteChange();
@@ -114,9 +129,11 @@ std::shared_ptr<CacheDownload> MediaFileCache::downloadFor(const QString& url) {
   if (auto it = downloads_.find(url); it != downloads_.end()) return it->second;
   if (!isDownloadable(url)) return nullptr;
   const QString name = cacheFileName(url);
+  if (refetchedUnplayable_.contains(name)) return nullptr;  // failed twice in this run
   // The cache outlives every callback: its destructor aborts downloads without calling back.
-  auto download = std::make_shared<CacheDownload>(url, QDir(directory_).filePath(name),
-                                                  [this, url] { onDownloadFinished(url); });
+  auto download =
+      std::make_shared<CacheDownload>(url, QDir(directory_).filePath(name), limits_.maxBytes,
+                                      [this, url] { onDownloadFinished(url); });
   downloads_.emplace(url, download);
   // Its file must not be renamed into place while an eviction of the same name runs.
   if (evicting_.contains(name)) {
@@ -135,9 +152,58 @@ void MediaFileCache::onDownloadFinished(const QString& url) {
   if (!download->storedFile()) return;
   const QFileInfo file(*download->storedFile());
   if (!file.isFile()) return;
+  verified_.insert(file.fileName());
   index_.put(file.fileName(), file.size(), clock_());
   noteChange();
   requestTrim();
+}
+
+bool MediaFileCache::verifyNow(const QString& name) {
+  const QString path = QDir(directory_).filePath(name);
+  if (isCompleteMediaFile(path)) {
+    verified_.insert(name);
+    return true;
+  }
+  QFile::remove(path);
+  return false;
+}
+
+void MediaFileCache::reportUnplayable(const QString& url) {
+  const QString name = cacheFileName(url);
+  if (evicting_.contains(name) || downloads_.contains(url)) return;
+  // A clip that failed while streaming has no stored copy to blame.
+  if (!index_.find(name) && !QFileInfo(QDir(directory_).filePath(name)).isFile()) return;
+  if (!unplayable_.insert(name).second) refetchedUnplayable_.insert(name);
+  verified_.erase(name);
+  if (index_.find(name)) {
+    index_.remove(name);
+    noteChange();
+  }
+  removeInBackground({name});
+}
+
+void MediaFileCache::removeInBackground(std::vector<QString> names) {
+  if (names.empty()) return;
+  // Removed like an eviction: lookups see nothing meanwhile, a new download waits for it.
+  evicting_.insert(names.begin(), names.end());
+  runInBackground(
+      context_,
+      [directory = directory_, names] { return removeStoredFiles(directory, names); },
+      [this, names](const std::vector<QString>&) {
+        for (const QString& name : names) evicting_.erase(name);
+        startDeferredDownloads();
+      });
+}
+
+void MediaFileCache::startDeferredDownloads() {
+  auto deferred = std::exchange(deferredDownloads_, {});
+  for (const auto& download : deferred) {
+    if (download->completion()->isComplete()) continue;
+    if (evicting_.contains(cacheFileName(download->url())))
+      deferredDownloads_.push_back(download);
+    else
+      download->start(*network_);
+  }
 }
 
 bool MediaFileCache::isBusy(const QString& name) const {
@@ -152,15 +218,21 @@ void MediaFileCache::load() {
   const QString directory = directory_;
   runInBackground(
       context_,
-      [directory] { return FolderContents{listStoredFiles(directory), readUsageRecord(directory)}; },
+      [directory] { return readFolder(directory); },
       [this](const FolderContents& found) {
         const WallTime now = clock_();
         for (const StoredFile& file : found.files) {
+          verified_.insert(file.name);
           if (index_.find(file.name)) continue;  // used while the folder was read: that is newer
           const auto recorded = found.recorded.find(file.name);
           index_.put(file.name, file.bytes,
                      recorded != found.recorded.end() ? recorded->second : now);
         }
+        // Damaged files go, unless one was stored again meanwhile (or is on its way).
+        std::vector<QString> damaged;
+        for (const QString& name : found.damaged)
+          if (!verified_.contains(name) && !isBusy(name)) damaged.push_back(name);
+        removeInBackground(std::move(damaged));
         loaded_ = true;
         expiryCheck_.callOnTimeout(&context_, [this] { requestTrim(); });
         expiryCheck_.start(kExpiryCheck);
@@ -197,17 +269,12 @@ void MediaFileCache::continueTrimming() {
     evicting_.insert(victims.begin(), victims.end());
     runInBackground(
         context_,
-        [directory = directory_, victims = std::move(victims)] {
-          return removeStoredFiles(directory, victims);
-        },
-        [this](const std::vector<QString>& gone) {
+        [directory = directory_, victims] { return removeStoredFiles(directory, victims); },
+        [this, victims](const std::vector<QString>& gone) {
           for (const QString& name : gone) index_.remove(name);
-          evicting_.clear();
+          for (const QString& name : victims) evicting_.erase(name);
           noteChange();
-          auto deferred = std::exchange(deferredDownloads_, {});
-          for (const auto& download : deferred) {
-            if (!download->completion()->isComplete()) download->start(*network_);
-          }
+          startDeferredDownloads();
           continueTrimming();
         });
     return;

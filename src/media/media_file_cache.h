@@ -1,5 +1,6 @@
 // The media file cache: URL -> complete local copy in one folder, kept across runs within its
-// limits. Lookups are a stat; downloads run one at a time per URL and everyone asking meanwhile
+// limits. Every file is verified (media_verification.h) before it is kept, and a file found in
+// the folder before it is first served in a run; a damaged one is removed. Lookups are a stat; downloads run one at a time per URL and everyone asking meanwhile
 // shares it. Each stored file's last use is kept in a record in the folder; expired files, and
 // above the caps the least recently used ones, are removed off the UI thread, never one in use
 // (under a lease) or being downloaded.
@@ -55,6 +56,11 @@ class MediaFileCache {
   void startDownload(const QString& url);
   [[nodiscard]] bool isDownloading(const QString& url) const { return downloads_.contains(url); }
 
+  // A stored copy of `url` that failed to play or decode: it is removed, and the next use fetches
+  // it again. A URL whose fresh copy fails too is not fetched again while this cache lives, so a
+  // clip that never plays costs one retry, never a loop.
+  void reportUnplayable(const QString& url);
+
   // Removes expired files and, above the caps, the least recently used ones, off the UI thread.
   // The cache does this by itself after start-up, after each download, every hour, and when a
   // file in use is let go while the cache is above its caps; this completes once no such work
@@ -70,6 +76,12 @@ class MediaFileCache {
   std::shared_ptr<CacheDownload> downloadFor(const QString& url);
   void onDownloadFinished(const QString& url);
   [[nodiscard]] bool isBusy(const QString& name) const;
+  // Verifies the stored file `name` on this thread; one that fails is removed.
+  bool verifyNow(const QString& name);
+  // Removes the stored files `names` on a worker thread, unavailable to lookups meanwhile.
+  void removeInBackground(std::vector<QString> names);
+  // Starts the deferred downloads whose file is no longer being removed.
+  void startDeferredDownloads();
 
   // Reads the folder and the usage record on a worker thread, then trims.
   void load();
@@ -97,6 +109,9 @@ class MediaFileCache {
   bool loaded_ = false;
   std::shared_ptr<CacheLeases> leases_ = std::make_shared<CacheLeases>();
   std::unordered_set<QString> evicting_;  // file names being removed now
+  std::unordered_set<QString> verified_;  // stored names this run has seen verify
+  std::unordered_set<QString> unplayable_;           // names reported unplayable in this run
+  std::unordered_set<QString> refetchedUnplayable_;  // ... and again after their new download
   bool trimWanted_ = false;
   bool trimming_ = false;
   std::shared_ptr<Completion> settled_ = std::make_shared<Completion>();

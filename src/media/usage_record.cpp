@@ -15,6 +15,10 @@ namespace {
 
 using Milliseconds = std::chrono::milliseconds;
 
+// Times outside the epoch and the year 3000 are damage, not uses: beyond them the conversion to
+// the clock's own ticks would overflow.
+constexpr double kLatestMs = 32'503'680'000'000.0;
+
 }  // namespace
 
 UsageTimes readUsageRecord(const QString& directory) {
@@ -25,7 +29,9 @@ UsageTimes readUsageRecord(const QString& directory) {
   const QJsonObject record = document.object();  // empty unless the text is an object
   for (auto it = record.begin(); it != record.end(); ++it) {
     if (!isStoredFileName(it.key()) || !it.value().isDouble()) continue;
-    const auto since = Milliseconds(static_cast<std::int64_t>(it.value().toDouble()));
+    const double ms = it.value().toDouble();
+    if (!(ms >= 0 && ms <= kLatestMs)) continue;
+    const auto since = Milliseconds(static_cast<std::int64_t>(ms));
     times.emplace(it.key(), WallTime(std::chrono::duration_cast<WallTime::duration>(since)));
   }
   return times;

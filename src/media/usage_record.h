@@ -1,8 +1,9 @@
 // The media file cache's record of when each stored file was last used, kept in the cache folder
 // across restarts. It is only ever replaced whole (written beside it, synced, renamed over it),
 // so a crash leaves the old record or the new one (and perhaps a temporary that the leftover
-// sweep removes). A missing or damaged record reads as empty:
-// the files are then taken as used now, and only their order is lost.
+// sweep removes). A missing or damaged record reads as empty, and a time that is no number or
+// lies outside the epoch and the year 3000 as missing: the files are then taken as used now,
+// and only their order is lost.
 #pragma once
 
 #include <cstdint>

@@ -25,6 +25,10 @@ QCoro::Task<std::shared_ptr<VideoPlayer>> VideoPlayerNotifier::build() {
   try {
     if (!ref.mounted()) throw state::DisposedError("video player holder discarded while loading");
     co_await player->initialize();
+  } catch (const VideoPlaybackError&) {
+    player->dispose();
+    service->reportUnplayable(QString::fromStdString(url_));
+    throw;
   } catch (...) {
     player->dispose();
     throw;

@@ -38,4 +38,8 @@ QCoro::Task<std::shared_ptr<VideoPlayer>> CachedVideoPlayerService::getControlle
   }
 }
 
+void CachedVideoPlayerService::reportUnplayable(const QString& url) {
+  if (cache_) cache_->reportUnplayable(url);
+}
+
 }  // namespace kest::media

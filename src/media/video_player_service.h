@@ -25,6 +25,8 @@ class VideoPlayerService {
   // A new, uninitialised player for the clip at `url`; raises VideoLoadFailure.
   [[nodiscard]] virtual QCoro::Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(
       QString url) = 0;
+  // A player of this service could not play `url`: a stored copy of it is damaged.
+  virtual void reportUnplayable(const QString& url) = 0;
 };
 
 class CachedVideoPlayerService final : public VideoPlayerService {
@@ -35,6 +37,8 @@ class CachedVideoPlayerService final : public VideoPlayerService {
 
   [[nodiscard]] QCoro::Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(
       QString url) override;
+  // Hands the stored copy to the cache to be fetched again (MediaFileCache::reportUnplayable).
+  void reportUnplayable(const QString& url) override;
 
   [[nodiscard]] const VideoPlayerOptions& options() const { return options_; }
 

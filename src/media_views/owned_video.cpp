@@ -47,6 +47,7 @@ QCoro::Task<> OwnedVideo::initialise() {
     if (self) {
       failed_ = true;
       emit changed();
+      reportUnplayableFile();
     }
     co_return;
   }
@@ -58,6 +59,12 @@ QCoro::Task<> OwnedVideo::initialise() {
     if (ui::ModuleContext* context = ui::ModuleContext::of(this))
       context->container().read(media::mediaFileCacheProvider)->startDownload(url_);
   }
+}
+
+void OwnedVideo::reportUnplayableFile() {
+  if (file_.isEmpty() || url_.isEmpty()) return;  // streamed, or a file of no cache
+  if (ui::ModuleContext* context = ui::ModuleContext::of(this))
+    context->container().read(media::mediaFileCacheProvider)->reportUnplayable(url_);
 }
 
 }  // namespace kest::media_views

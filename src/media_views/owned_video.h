@@ -58,6 +58,8 @@ class OwnedVideo : public QObject, public QQmlParserStatus {
 
  private:
   QCoro::Task<> initialise();
+  // A stored copy that does not play goes back to the cache, to be fetched again.
+  void reportUnplayableFile();
 
   QString url_;
   QString file_;

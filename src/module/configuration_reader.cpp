@@ -74,8 +74,12 @@ ModuleKeysUpdate readConfiguration(std::string_view jsonText) {
   Json config;
   try {
     config = Json::parse(jsonText, util::limitJsonNesting<Json>);
-  } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double's range
-    throw ConfigurationError(std::string("configuration is not valid JSON: ") + e.what());
+  } catch (const Json::parse_error& e) {
+    // The parser's own message quotes the text it read, which may be the API key: only where.
+    throw ConfigurationError("configuration is not valid JSON: syntax error at byte " +
+                             std::to_string(e.byte));
+  } catch (const Json::exception&) {  // a number beyond a double's range
+    throw ConfigurationError("configuration is not valid JSON: a number is out of range");
   } catch (const util::JsonTooDeep& e) {
     throw ConfigurationError(std::string("configuration is refused: ") + e.what());
   }

@@ -16,6 +16,7 @@ ModuleInstance::ModuleInstance(Platform platform)
       methodChannelProvider.overrideWithValue(channel_.get()),
       systemNavigatorProvider.overrideWithValue(std::move(platform.navigator)),
       mediaCacheLimitsProvider.overrideWithValue(platform.mediaCacheLimits),
+      requestLimitsProvider.overrideWithValue(platform.requestLimits),
       textScaleProvider.overrideWithValue(textScaleFrom(platform.textScale)),
   });
   (void)container_->read(invokeMethodChannelProvider);

@@ -9,6 +9,7 @@
 #include "channel/binary_messenger.h"
 #include "channel/method_channel.h"
 #include "module/media_cache_limits.h"
+#include "module/request_limits.h"
 #include "module/system_chrome.h"
 #include "module/system_navigator.h"
 #include "state/container.h"
@@ -26,6 +27,7 @@ struct Platform {
   // host without such chrome.
   std::shared_ptr<SystemChrome> chrome = nullptr;
   MediaCacheLimits mediaCacheLimits = {};  // the defaults unless the host chooses its own
+  RequestLimits requestLimits = {};        // the same
   // The user's text scale from the system's settings (1 is the normal size): every text role is
   // drawn at its size times this. Anything but a positive finite number counts as 1.
   double textScale = 1.0;

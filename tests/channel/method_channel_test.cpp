@@ -72,7 +72,12 @@ class HandlerOutcomeTest : public test::ChannelFixture,
 
 TEST_P(HandlerOutcomeTest, BecomesReply) {
   channel->setMethodCallHandler(GetParam().handler);
-  EXPECT_EQ(decodeEnvelope(deliverNow(encodeMethodCall("run", 7))), GetParam().expected);
+  const Bytes reply = deliverNow(encodeMethodCall("run", 7));
+  EXPECT_EQ(decodeEnvelope(reply), GetParam().expected);
+  if (const auto* error = std::get_if<PlatformError>(&GetParam().expected)) {
+    // Exactly three fields: some hosts' codecs refuse an error envelope with a fourth.
+    EXPECT_EQ(reply, encodeErrorEnvelope(error->code, error->message, error->details));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "at Sensor.read");
               co_return Value();
             },
-            PlatformError{"sensor-busy", "try later", ValueMap{{"retryMs", 50}}, "at Sensor.read"}},
+            // The stack trace stays in the module.
+            PlatformError{"sensor-busy", "try later", ValueMap{{"retryMs", 50}}, std::nullopt}},
         OutcomeCase{"PlatformExceptionWithCodeOnly",
                     [](const MethodCall&) -> QCoro::Task<Value> {
                       throw PlatformException("sensor-busy");
@@ -103,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                       co_return Value();
                     },
                     PlatformError{"error", "boom", Value(), std::nullopt}},
+        OutcomeCase{"MessageNotValidUtf8",
+                    [](const MethodCall&) -> QCoro::Task<Value> {
+                      throw std::runtime_error("cut \xC3 and stray \x80 bytes");
+                      co_return Value();
+                    },
+                    PlatformError{"error", "cut \uFFFD and stray \uFFFD bytes", Value(),
+                                  std::nullopt}},
         OutcomeCase{"ThrowsBeforeReturningATask",
                     [](const MethodCall&) -> QCoro::Task<Value> {
                       throw std::logic_error("not even started");

@@ -115,7 +115,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
  protected:
   static void SetUpTestSuite() {
     out_ = std::make_unique<std::ostringstream>();
-    host_ = std::make_unique<demo::DemoHost>(*out_);
+    host_ = std::make_unique<demo::DemoHost>(*out_, 1.0, kMatrixLimits);
     driver_ = std::make_unique<demo::UiDriver>(host_->view().window());
     host_->view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_->view().window()));
@@ -135,7 +135,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
   }
 
   void open(const PageUnderTest& page, Fault fault) {
-    const std::string baseUrl = serveFault(server_, fault);
+    const std::string baseUrl = serveFault(server_, elsewhere_, fault);
     ASSERT_TRUE(host_->configure(
         R"({"apiKey": "demo-api-key", "userId": "demo-user", "apiBaseUrl": ")" + baseUrl +
         R"(", "startingPage": "movement-health-dashboard"})"))
@@ -242,6 +242,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
   }
 
   ScriptedHttpServer server_;
+  ScriptedHttpServer elsewhere_;  // where a redirect to another origin leads
   int reliefId_ = 0;
 
   static inline std::unique_ptr<std::ostringstream> out_;
@@ -261,6 +262,9 @@ TEST_P(FaultMatrix, ShowsItsFailureOrLoadingStateAndStillLeaves) {
   if (page.loading && fault != Fault::Refused) {
     EXPECT_FALSE(server_.requests().empty()) << "a state this server had no part in";
   }
+  EXPECT_TRUE(elsewhere_.requests().empty())
+      << "a request, with the API key \"" << elsewhere_.requests().front().header("authorization")
+      << "\", reached another origin";
 
   leave(page);
   expectCountersBeforeClose();

@@ -20,7 +20,12 @@ QByteArray hugeJson() {
   return R"({"success": true, "result": ")" + QByteArray(8 * 1024 * 1024, 'x') + "\"}";
 }
 
-ScriptedReply replyFor(Fault fault) {
+constexpr char kSignInPage[] =
+    "<!DOCTYPE html><html><body><form>Sign in to use this network</form></body></html>";
+
+ScriptedReply replyFor(Fault fault, const ScriptedHttpServer& server,
+                       const ScriptedHttpServer& elsewhere) {
+  using Cut = ScriptedReply::Fault;
   switch (fault) {
     case Fault::ResetMidBody:
       return {.body = paddedJson(), .fault = ScriptedReply::Fault::ResetMidBody};
@@ -37,6 +42,26 @@ ScriptedReply replyFor(Fault fault) {
     case Fault::Trickle:
       return {.body = R"({"success": true, "result": []})",
               .fault = ScriptedReply::Fault::Trickle};
+    case Fault::CaptivePortal:
+      return redirectReply(server.baseUrl() + "/portal");
+    case Fault::HtmlPage:
+      return {.contentType = "text/html", .body = kSignInPage};
+    case Fault::CutWithoutLength:
+      return {.body = paddedJson(), .fault = Cut::CloseMidBody, .announceLength = false};
+    case Fault::GzipCut:
+      return {.body = gzipped(paddedJson()),
+              .fault = Cut::CloseMidBody,
+              .extraHeaders = {{"Content-Encoding", "gzip"}}};
+    case Fault::RedirectElsewhere:
+      return redirectReply(elsewhere.baseUrl() + "/api/v1/stolen");
+    case Fault::OverCapUnannounced:
+      return {.body = R"({"success": true, "result": ")" + QByteArray(5 * 1024 * 1024, 'x') + "\"}",
+              .announceLength = false};
+    case Fault::Silent:
+      return {.body = R"({"success": true, "result": []})", .fault = Cut::Silent};
+    case Fault::LateFirstByte:
+      return {.body = R"({"success": true, "result": []})",
+              .delayMs = int(kMatrixLimits.firstByte.count()) * 2};
     case Fault::Refused:
       break;
   }
@@ -55,13 +80,23 @@ const char* faultName(Fault fault) {
     case Fault::WrongTypes: return "wrongTypes";
     case Fault::HugeBody: return "hugeBody";
     case Fault::Trickle: return "trickle";
+    case Fault::CaptivePortal: return "captivePortal";
+    case Fault::HtmlPage: return "htmlPage";
+    case Fault::CutWithoutLength: return "cutWithoutLength";
+    case Fault::GzipCut: return "gzipCut";
+    case Fault::RedirectElsewhere: return "redirectElsewhere";
+    case Fault::OverCapUnannounced: return "overCapUnannounced";
+    case Fault::Silent: return "silent";
+    case Fault::LateFirstByte: return "lateFirstByte";
   }
   return "";
 }
 
-std::string serveFault(ScriptedHttpServer& server, Fault fault) {
+std::string serveFault(ScriptedHttpServer& server, ScriptedHttpServer& elsewhere, Fault fault) {
   if (fault == Fault::Refused) return ScriptedHttpServer::refusingBaseUrl();
-  server.answerAnyOther(replyFor(fault));
+  elsewhere.answerAnyOther(jsonReply(R"({"success": true, "result": []})"));
+  server.answer("GET", "/portal", {.contentType = "text/html", .body = kSignInPage});
+  server.answerAnyOther(replyFor(fault, server, elsewhere));
   return server.baseUrl();
 }
 

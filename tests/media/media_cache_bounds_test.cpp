@@ -15,6 +15,7 @@
 #include "module/module_instance.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
+#include "support/media_samples.h"
 #include "support/scripted_http_server.h"
 #include "support/task_outcome.h"
 
@@ -44,7 +45,7 @@ class MediaCacheBoundsTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(cacheDir()));
     QFile file(fileOf(clip));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'x'));
+    file.write(kest::test::mp4Bytes(bytes));
   }
 
   // Opens the cache on the folder (closing any earlier one first) and waits until it has read
@@ -150,11 +151,15 @@ TEST_F(MediaCacheBoundsTest, UsageTimesSurviveARestartAndAMissingOrDamagedRecord
   const struct {
     const char* what;
     std::optional<QByteArray> record;
+    // With an empty record: the times of "old" and "new", written under their real names.
+    std::pair<QByteArray, QByteArray> times{};
   } damages[] = {
       {"missing", std::nullopt},
       {"not JSON", "{\"usage\": [1, 2"},
       {"not an object", "[1, 2, 3]"},
-      {"times that are not numbers", ""},  // filled in below, with the real names
+      {"times that are not numbers", "", {"\"yesterday\"", "null"}},
+      {"times beyond any clock", "", {"1e300", "9.3e15"}},
+      {"times before the epoch", "", {"-1e300", "-5"}},
   };
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -165,8 +170,9 @@ TEST_F(MediaCacheBoundsTest, UsageTimesSurviveARestartAndAMissingOrDamagedRecord
     if (damage.record) {
       QByteArray text = *damage.record;
       if (text.isEmpty())
-        text = "{\"" + cacheFileName(urlOf("old")).toLatin1() + "\": \"yesterday\", \"" +
-               cacheFileName(urlOf("new")).toLatin1() + "\": null}";
+        text = "{\"" + cacheFileName(urlOf("old")).toLatin1() + "\": " + damage.times.first +
+               ", \"" + cacheFileName(urlOf("new")).toLatin1() + "\": " + damage.times.second +
+               "}";
       QFile file(usageRecordPath(cacheDir()));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(text);
@@ -229,7 +235,7 @@ TEST_F(MediaCacheBoundsTest, APlayerOnTheCachedFileKeepsItForAsLongAsItLives) {
 
 TEST_F(MediaCacheBoundsTest, NothingIsRemovedUnderADownloadAndItsFileStaysWhileFetched) {
   ScriptedHttpServer server;
-  const QByteArray body = QByteArray("clip ").repeated(4000);
+  const QByteArray body = kest::test::mp4Bytes(20000);
   server.answer("GET", "/clip.mp4", fileReply(body));
   const QString url = server.url("/clip.mp4");
   open({.maxEntries = 0});

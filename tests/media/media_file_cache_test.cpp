@@ -1,6 +1,6 @@
 // The media file cache against a local HTTP server: downloads, reuse across restarts, one
-// download per URL, incomplete downloads, leftovers of a crash, and file names that stay inside
-// the cache folder whatever the URL says.
+// download per URL, incomplete, oversized and wrong answers, wrong or unplayable stored files,
+// leftovers of a crash, and file names that stay inside the cache folder whatever the URL says.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -12,6 +12,7 @@
 #include "media/cache_paths.h"
 #include "media/media_file_cache.h"
 #include "support/event_loop.h"
+#include "support/media_samples.h"
 #include "support/scripted_http_server.h"
 #include "support/task_outcome.h"
 
@@ -23,7 +24,8 @@ using kest::test::startTask;
 
 namespace {
 
-const QByteArray kClip = QByteArray("clip bytes ").repeated(2000);
+const QByteArray kClip = kest::test::mp4Bytes(22000);
+constexpr char kVideo[] = "video/mp4";
 
 QByteArray contentsOf(const QString& path) {
   QFile file(path);
@@ -68,6 +70,7 @@ TEST_F(MediaFileCacheTest, FirstFetchDownloadsAndLaterOnesUseTheLocalFileAlsoAft
   EXPECT_EQ(first->path, cache_->pathFor(url));
   EXPECT_EQ(contentsOf(first->path), kClip);
   EXPECT_EQ(server_.requests().size(), 1u);
+  EXPECT_EQ(server_.requests().front().header("authorization"), "") << "media carry no key";
 
   EXPECT_EQ(fetch(url), first);
   EXPECT_EQ(lookUp(*cache_, url), first);
@@ -97,31 +100,159 @@ TEST_F(MediaFileCacheTest, SimultaneousRequestsForOneUrlShareOneDownload) {
   EXPECT_FALSE(cache_->isDownloading(url));
 }
 
-TEST_F(MediaFileCacheTest, AnIncompleteOrFailedDownloadLeavesNoFile) {
-  server_.answer("GET", "/cut.mp4",
-                 {.contentType = "application/octet-stream",
-                  .body = kClip,
-                  .fault = kest::test::ScriptedReply::Fault::CloseMidBody});
+TEST_F(MediaFileCacheTest, AnIncompleteFailedOrWrongAnswerLeavesNoFile) {
+  using Fault = kest::test::ScriptedReply::Fault;
+  const QByteArray page = "<!DOCTYPE html><html><body>Sign in to use this network</body></html>";
+  server_.answer("GET", "/portal", fileReply(page, "text/html"));
   const struct {
     const char* what;
-    QString url;
+    kest::test::ScriptedReply reply;
   } cases[] = {
-      {"connection closed halfway", server_.url("/cut.mp4")},
-      {"not found", server_.url("/missing.mp4")},
-      {"nobody listening", "http://127.0.0.1:1/clip.mp4"},
+      {"connection closed halfway",
+       {.contentType = kVideo, .body = kClip, .fault = Fault::CloseMidBody}},
+      {"not found", {.status = 404, .contentType = kVideo, .body = kClip}},
+      {"a captive portal's redirect to its page",
+       kest::test::redirectReply(server_.url("/portal").toStdString())},
+      {"an HTML page with status 200", fileReply(page, "text/html")},
+      {"an HTML page as a binary", fileReply(page)},
+      {"a picture's type for a clip", fileReply(kClip, "image/png")},
+      {"HTTP/1.0 body cut short without a length",
+       {.contentType = kVideo,
+        .body = kClip,
+        .fault = Fault::CloseMidBody,
+        .announceLength = false}},
+      {"gzip body cut short",
+       {.contentType = kVideo,
+        .body = kest::test::gzipped(kClip),
+        .fault = Fault::CloseMidBody,
+        .extraHeaders = {{"Content-Encoding", "gzip"}}}},
+      {"gzip body cut short without a length",
+       {.contentType = kVideo,
+        .body = kest::test::gzipped(kClip),
+        .fault = Fault::CloseMidBody,
+        .extraHeaders = {{"Content-Encoding", "gzip"}},
+        .announceLength = false}},
+  };
+  const QString url = server_.url("/clip.mp4");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.answer("GET", "/clip.mp4", c.reply);
+    EXPECT_EQ(fetch(url), std::nullopt);
+    EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
+    EXPECT_TRUE(cacheFiles().isEmpty()) << cacheFiles().join(", ").toStdString();
+    EXPECT_FALSE(cache_->isDownloading(url));
+  }
+  EXPECT_EQ(fetch("http://127.0.0.1:1/clip.mp4"), std::nullopt) << "nobody listening";
+  // Nothing sticks: once the server answers in full, the next request stores the clip, also
+  // when it comes encoded or without a length.
+  const struct {
+    const char* what;
+    kest::test::ScriptedReply reply;
+  } healthy[] = {
+      {"plain", fileReply(kClip, kVideo)},
+      {"gzip", {.contentType = kVideo,
+                .body = kest::test::gzipped(kClip),
+                .extraHeaders = {{"Content-Encoding", "gzip"}}}},
+      {"HTTP/1.0 without a length",
+       {.contentType = kVideo, .body = kClip, .announceLength = false}},
+  };
+  for (const auto& c : healthy) {
+    SCOPED_TRACE(c.what);
+    cache_.reset();
+    QDir(cacheDir()).removeRecursively();
+    cache_ = makeCache();
+    server_.answer("GET", "/clip.mp4", c.reply);
+    const auto file = fetch(url);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(contentsOf(file->path), kClip);
+  }
+}
+
+TEST_F(MediaFileCacheTest, ABodyOverTheCachesSizeCapIsNotStored) {
+  cache_ = std::make_unique<MediaFileCache>(cacheDir(), network_,
+                                            kest::module::MediaCacheLimits{.maxBytes = 10000});
+  const struct {
+    const char* what;
+    kest::test::ScriptedReply reply;
+  } cases[] = {
+      {"announced", fileReply(kClip)},
+      {"not announced", {.contentType = kVideo, .body = kClip, .announceLength = false}},
+  };
+  const QString url = server_.url("/big.mp4");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.answer("GET", "/big.mp4", c.reply);
+    EXPECT_EQ(fetch(url), std::nullopt);
+    EXPECT_TRUE(cacheFiles().isEmpty()) << cacheFiles().join(", ").toStdString();
+  }
+  server_.answer("GET", "/small.mp4", fileReply(kest::test::mp4Bytes(9000)));
+  EXPECT_TRUE(fetch(server_.url("/small.mp4")));
+}
+
+TEST_F(MediaFileCacheTest, AWrongFileUnderAStoredNameIsRemovedAndTheNextUseFetchesTheClip) {
+  server_.answer("GET", "/clip.mp4", fileReply(kClip));
+  const QString url = server_.url("/clip.mp4");
+  const struct {
+    const char* what;
+    QByteArray planted;
+  } cases[] = {
+      {"random bytes", QByteArray("\x93\x11\xC4\x07\x88\x2A\x61\xFE", 8).repeated(300)},
+      {"an empty file", {}},
+      {"a truncated clip", kClip.left(kClip.size() / 3)},
+      {"an HTML page", "<html><body>Sign in</body></html>"},
+  };
+  const auto plant = [&](const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(cacheDir()));
+    QFile file(cache_->pathFor(url));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(fetch(c.url), std::nullopt);
-    EXPECT_EQ(lookUp(*cache_, c.url), std::nullopt);
-    EXPECT_TRUE(cacheFiles().isEmpty()) << cacheFiles().join(", ").toStdString();
-    EXPECT_FALSE(cache_->isDownloading(c.url));
+    for (const bool beforeStart : {true, false}) {
+      SCOPED_TRACE(beforeStart ? "left by an earlier run" : "planted while running");
+      cache_.reset();
+      QDir(cacheDir()).removeRecursively();
+      cache_ = makeCache();
+      if (beforeStart) {
+        plant(c.planted);
+        cache_ = makeCache();
+      } else {
+        ASSERT_TRUE(runTask(cache_->trim()).finished);  // the folder is read
+        plant(c.planted);
+      }
+      EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
+      const auto file = fetch(url);
+      ASSERT_TRUE(file);
+      EXPECT_EQ(contentsOf(file->path), kClip);
+    }
   }
-  // Nothing sticks: once the server answers in full, the next request stores the clip.
-  server_.answer("GET", "/cut.mp4", fileReply(kClip));
-  const auto file = fetch(server_.url("/cut.mp4"));
-  ASSERT_TRUE(file);
-  EXPECT_EQ(contentsOf(file->path), kClip);
+}
+
+TEST_F(MediaFileCacheTest, AFileThatFailsToPlayIsFetchedAgainOncePerRun) {
+  server_.answer("GET", "/clip.mp4", fileReply(kClip));
+  const QString url = server_.url("/clip.mp4");
+  ASSERT_TRUE(fetch(url));
+  const auto removedAfterReport = [&] {
+    cache_->reportUnplayable(url);
+    return kest::test::waitUntil([&] { return !QFileInfo::exists(cache_->pathFor(url)); });
+  };
+
+  ASSERT_TRUE(removedAfterReport());
+  EXPECT_EQ(lookUp(*cache_, url), std::nullopt);
+  ASSERT_TRUE(fetch(url));
+  EXPECT_EQ(server_.requestsTo("/clip.mp4").size(), 2u);
+
+  // Its fresh copy fails too: gone, and not fetched again while this cache lives.
+  ASSERT_TRUE(removedAfterReport());
+  EXPECT_EQ(fetch(url), std::nullopt);
+  cache_->startDownload(url);
+  EXPECT_FALSE(cache_->isDownloading(url));
+  EXPECT_EQ(server_.requestsTo("/clip.mp4").size(), 2u);
+
+  cache_ = makeCache();  // the next launch tries again
+  EXPECT_TRUE(fetch(url));
+  EXPECT_EQ(server_.requestsTo("/clip.mp4").size(), 3u);
 }
 
 TEST_F(MediaFileCacheTest, TemporariesLeftByACrashAreNeverServedAndStaleOnesAreRemoved) {

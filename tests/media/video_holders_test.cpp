@@ -9,6 +9,7 @@
 #include "media/video_player_holders.h"
 #include "support/event_loop.h"
 #include "support/fake_video_player.h"
+#include "support/media_samples.h"
 #include "support/scripted_http_server.h"
 #include "support/task_outcome.h"
 
@@ -24,7 +25,7 @@ using kest::test::waitUntil;
 
 namespace {
 
-const QByteArray kVideoClip = QByteArray("clip bytes ").repeated(500);
+const QByteArray kVideoClip = kest::test::mp4Bytes(5500);
 
 // A cache in a temporary folder, fed by a local server, given to a container.
 class MediaHoldersTest : public ::testing::Test {
@@ -114,7 +115,9 @@ class FakePlayerService final : public VideoPlayerService {
     players.push_back(std::make_shared<FakeVideoPlayer>(QUrl(url)));
     co_return std::shared_ptr<VideoPlayer>(players.back());
   }
+  void reportUnplayable(const QString& url) override { unplayable.push_back(url.toStdString()); }
   std::vector<std::shared_ptr<FakeVideoPlayer>> players;
+  std::vector<std::string> unplayable;
 };
 
 class VideoPlayerNotifierTest : public ::testing::Test {
@@ -158,6 +161,7 @@ TEST_F(VideoPlayerNotifierTest, AClipThatCannotBeInitialisedIsTheHoldersError) {
   ASSERT_TRUE(state.hasError());
   EXPECT_EQ(state.trace(), "unplayable");
   EXPECT_EQ(service_->players.front()->disposals, 1);
+  EXPECT_EQ(service_->unplayable, std::vector<std::string>{url_});
 }
 
 TEST_F(VideoPlayerNotifierTest, APlayerReadyAfterItsWatchersLeftIsDisposedNotStarted) {
@@ -172,15 +176,19 @@ TEST_F(VideoPlayerNotifierTest, APlayerReadyAfterItsWatchersLeftIsDisposedNotSta
   EXPECT_EQ(player->disposals, 1);
 }
 
-// The real player on this machine: whatever its decoders and audio devices, a file that is no
-// video ends as the holder's error, and nothing crashes.
-TEST_F(MediaHoldersTest, TheRealPlayerTurnsAnUnplayableClipIntoTheHoldersError) {
+// The real player on this machine: whatever its decoders and audio devices, a stored file that
+// verifies but holds no video ends as the holder's error, nothing crashes, and the file goes back
+// to the cache to be fetched again.
+TEST_F(MediaHoldersTest, TheRealPlayerTurnsAnUnplayableClipIntoTheHoldersErrorAndAFreshFetch) {
   ASSERT_TRUE(runTask(cache_->fetch(url_)).value);
   Container container({mediaFileCacheProvider.overrideWithValue(cache_)});
   const auto holder = videoPlayerNotifierProvider(url_.toStdString());
   auto watching = container.listen(holder, [](auto&, auto&) {});
   ASSERT_TRUE(waitUntil([&] { return !container.read(holder).isLoading(); }, 20000));
   EXPECT_TRUE(container.read(holder).hasError());
+  ASSERT_TRUE(waitUntil([&] { return !isCached(url_); }));
+  ASSERT_TRUE(runTask(cache_->fetch(url_)).value);
+  EXPECT_EQ(server_.requests().size(), 2u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "channel/platform_error.h"
 #include "module/configuration_reader.h"
 #include "module/method_channel_service.h"
@@ -181,6 +183,38 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// Hosts show and log the error reply: it names what was wrong and where, never the text it read
+// (here an API key with letters of two bytes), and it is always valid UTF-8.
+TEST(HostChannel, ErrorRepliesToMalformedConfigurationsQuoteNothingOfThem) {
+  const std::string key = "SECRET-k\u00e9y-\u00fc\u00fc\u00fc";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"cut inside the key", R"({"apiKey": ")" + key},
+      {"cut inside a letter of the key", R"({"apiKey": ")" + key.substr(0, key.size() - 1)},
+      {"junk after the key", R"({"apiKey": ")" + key + R"(" x})"},
+      {"the key unquoted", R"({"apiKey": )" + key + "}"},
+      {"a missing comma after the key", R"({"apiKey": ")" + key + R"(" "userId": "u"})"},
+      {"a control character in the key", R"({"apiKey": ")" + key + "\x01" + key + R"("})"},
+      {"a bad escape in the key", R"({"apiKey": ")" + key + R"(\q"})"},
+      {"ill-formed UTF-8 in the key", R"({"apiKey": ")" + key + "\xC3(" + R"("})"},
+      {"a number out of range after the key", R"({"apiKey": ")" + key + R"(", "reliefId": 1e400})"},
+      {"a wrong type beside the key", R"({"apiKey": ")" + key + R"(", "userId": ["u"]})"},
+  };
+  ModuleHarness h;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Envelope reply = h.send("getResult", Value(c.text));
+    ASSERT_TRUE(isError(reply));
+    const auto& error = std::get<PlatformError>(reply);
+    ASSERT_TRUE(error.message.has_value());
+    const std::string& message = *error.message;
+    EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+    EXPECT_EQ(QString::fromUtf8(message).toStdString(), message) << "not valid UTF-8";
+  }
+}
 
 // The parser reports a number beyond a double's range apart from syntax errors; the reader
 // still refuses it with its own error.

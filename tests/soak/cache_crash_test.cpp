@@ -29,6 +29,7 @@
 #include "media/usage_record.h"
 #include "support/child_processes.h"
 #include "support/event_loop.h"
+#include "support/media_samples.h"
 #include "support/task_outcome.h"
 
 namespace kest::media {
@@ -39,11 +40,12 @@ using kest::test::waitUntil;
 constexpr qint64 kBodySize = 16 * 1024 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
 
+// A clip of kBodySize bytes whose content is random (the cache keeps only files that verify).
 QByteArray randomBody(std::uint32_t seed) {
   std::mt19937 bytes(seed);
-  QByteArray body(kBodySize, Qt::Uninitialized);
-  for (char& byte : body) byte = static_cast<char>(bytes() & 0xff);
-  return body;
+  QByteArray payload(kBodySize - kest::test::kMp4HeadBytes, Qt::Uninitialized);
+  for (char& byte : payload) byte = static_cast<char>(bytes() & 0xff);
+  return kest::test::mp4Holding(payload);
 }
 
 std::uint32_t seedFromEnvironment() {
@@ -220,7 +222,7 @@ QString storedUrl(int i) {
 }
 
 QByteArray storedBody(int i) {
-  return QByteArray::number(i).repeated(50 + i % 200);
+  return kest::test::mp4Holding(QByteArray::number(i).repeated(50 + i % 200));
 }
 
 void fillFolder(const QString& folder) {

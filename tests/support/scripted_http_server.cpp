@@ -26,6 +26,8 @@ const char* reasonPhrase(int status) {
       return "OK";
     case 201:
       return "Created";
+    case 302:
+      return "Found";
     case 400:
       return "Bad Request";
     case 401:
@@ -44,9 +46,11 @@ const char* reasonPhrase(int status) {
 }
 
 QByteArray headOf(const ScriptedReply& reply) {
-  QByteArray head =
-      "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) +
-      "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n";
+  QByteArray head = (reply.announceLength ? "HTTP/1.1 " : "HTTP/1.0 ") +
+                    QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+  if (reply.announceLength)
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  head += "Connection: close\r\n";
   if (!reply.contentType.empty())
     head += "Content-Type: " + QByteArray::fromStdString(reply.contentType) + "\r\n";
   for (const auto& [name, value] : reply.extraHeaders)
@@ -62,8 +66,8 @@ void resetConnection(QTcpSocket* socket) {
   socket->abort();
 }
 
-// Writes `bytes` one at a time, 200 ms apart, for as long as the socket lives.
-void trickle(QTcpSocket* socket, const QByteArray& bytes) {
+// Writes `bytes` one at a time, `intervalMs` apart, for as long as the socket lives.
+void trickle(QTcpSocket* socket, const QByteArray& bytes, int intervalMs) {
   auto* timer = new QTimer(socket);
   QObject::connect(timer, &QTimer::timeout, socket,
                    [socket, timer, bytes, sent = qsizetype(0)]() mutable {
@@ -72,7 +76,7 @@ void trickle(QTcpSocket* socket, const QByteArray& bytes) {
                      timer->stop();
                      socket->disconnectFromHost();
                    });
-  timer->start(200);
+  timer->start(intervalMs);
 }
 
 }  // namespace
@@ -81,8 +85,39 @@ ScriptedReply jsonReply(const std::string& body, int status) {
   return {.status = status, .body = QByteArray::fromStdString(body)};
 }
 
-ScriptedReply fileReply(QByteArray body) {
-  return {.contentType = "application/octet-stream", .body = std::move(body)};
+ScriptedReply fileReply(QByteArray body, std::string contentType) {
+  return {.contentType = std::move(contentType), .body = std::move(body)};
+}
+
+QByteArray gzipped(const QByteArray& bytes) {
+  const auto littleEndian32 = [](quint32 value) {
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i, value >>= 8) out[i] = char(value & 0xFF);
+    return out;
+  };
+  quint32 crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= std::uint8_t(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+  qsizetype at = 0;
+  do {  // deflate blocks stored as they are, at most 65535 bytes each
+    const qsizetype length = std::min<qsizetype>(65535, bytes.size() - at);
+    const bool last = at + length == bytes.size();
+    out += char(last ? 1 : 0);
+    out += littleEndian32(quint32(length) | (quint32(~length & 0xFFFF) << 16));
+    out += bytes.mid(at, length);
+    at += length;
+  } while (at < bytes.size());
+  return out + littleEndian32(~crc) + littleEndian32(quint32(bytes.size()));
+}
+
+ScriptedReply redirectReply(const std::string& location) {
+  return {.status = 302,
+          .contentType = "text/html",
+          .body = "<html><body>Moved</body></html>",
+          .extraHeaders = {{"Location", location}}};
 }
 
 namespace {
@@ -221,6 +256,14 @@ void ScriptedHttpServer::readFrom(Connection& connection) {
 void ScriptedHttpServer::respond(Connection& connection, const RecordedRequest& request) {
   const ScriptedReply reply = replyFor(request);
   QTcpSocket* socket = connection.socket;
+  if (reply.delayMs > 0) {
+    QTimer::singleShot(reply.delayMs, socket, [socket, reply] { send(socket, reply); });
+    return;
+  }
+  send(socket, reply);
+}
+
+void ScriptedHttpServer::send(QTcpSocket* socket, const ScriptedReply& reply) {
   switch (reply.fault) {
     case ScriptedReply::Fault::None:
       socket->write(headOf(reply) + reply.body);
@@ -240,7 +283,12 @@ void ScriptedHttpServer::respond(Connection& connection, const RecordedRequest& 
       socket->abort();
       break;
     case ScriptedReply::Fault::Trickle:
-      trickle(socket, headOf(reply) + reply.body);
+      trickle(socket, headOf(reply) + reply.body, reply.trickleMs);
+      break;
+    case ScriptedReply::Fault::StallMidBody:
+      socket->write(headOf(reply) + reply.body.left(reply.body.size() / 2));
+      break;
+    case ScriptedReply::Fault::Silent:
       break;
   }
 }

@@ -25,7 +25,9 @@ struct ScriptedReply {
     ResetMidBody,  // announces the full length, sends half of the body, then resets
     CloseMidBody,  // announces the full length, sends half of the body, then closes in order
     CloseAtOnce,   // closes the connection without answering
-    Trickle,       // sends the whole reply one byte every 200 ms
+    Trickle,       // sends the whole reply one byte every `trickleMs`
+    StallMidBody,  // announces the full length, sends half of the body, then nothing more
+    Silent,        // accepts the request and never answers
   };
 
   int status = 200;
@@ -33,12 +35,22 @@ struct ScriptedReply {
   QByteArray body;
   Fault fault = Fault::None;
   std::map<std::string, std::string> extraHeaders{};
+  int delayMs = 0;  // the reply starts this long after the request arrived
+  int trickleMs = 200;
+  // False sends an HTTP/1.0 head without a length: the body ends with the connection, so a
+  // body cut short cannot be told from a whole one.
+  bool announceLength = true;
 };
 
 // A JSON reply with status 200.
 [[nodiscard]] ScriptedReply jsonReply(const std::string& body, int status = 200);
-// A file's bytes with status 200 ("application/octet-stream").
-[[nodiscard]] ScriptedReply fileReply(QByteArray body);
+// A file's bytes with status 200 ("application/octet-stream", or `contentType`).
+[[nodiscard]] ScriptedReply fileReply(QByteArray body,
+                                      std::string contentType = "application/octet-stream");
+// `bytes` gzip-encoded (stored, not compressed), for a "Content-Encoding: gzip" body.
+[[nodiscard]] QByteArray gzipped(const QByteArray& bytes);
+// A 302 to `location`.
+[[nodiscard]] ScriptedReply redirectReply(const std::string& location);
 
 struct RecordedRequest {
   std::string method;
@@ -94,6 +106,7 @@ class ScriptedHttpServer {
   void accept();
   void readFrom(Connection& connection);
   void respond(Connection& connection, const RecordedRequest& request);
+  static void send(QTcpSocket* socket, const ScriptedReply& reply);
   ScriptedReply replyFor(const RecordedRequest& request);
 
   QTcpServer server_;
