@@ -15,6 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils
   clang libclang-rt-dev
   python3
+  fonts-inter
 )
 missing=()
 for p in "${packages[@]}"; do
