@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
@@ -30,6 +31,14 @@ QString showRect(const QRectF& r) {
 bool covers(const QRectF& outer, const QRectF& inner) {
   return inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
          inner.top() >= outer.top() - kSlack && inner.bottom() <= outer.bottom() + kSlack;
+}
+
+// Whether an item draws nothing of its content beyond its box: it clips, or draws it into a
+// layer of its size (rounded corners).
+bool clips(const QQuickItem* item) {
+  if (item->clip()) return true;
+  const auto* layer = qvariant_cast<QObject*>(item->property("layer"));
+  return layer && layer->property("enabled").toBool();
 }
 
 bool scrollable(const QQuickItem* item) {
@@ -93,7 +102,7 @@ Reach reach(const QQuickItem* item, QRectF rect, const QRectF& window, bool scro
       seen.translate(moved.topLeft() - rect.topLeft());
       rect = moved;
     }
-    if (around->clip()) {
+    if (clips(around)) {
       seen = seen.intersected(sceneRect(around));
       if (seen.isEmpty()) return {rect, seen, true};
     }
@@ -182,6 +191,15 @@ void collectPictures(const QQuickItem* item, std::vector<Leaf>& leaves) {
   for (const QQuickItem* child : item->childItems()) collectPictures(child, leaves);
 }
 
+// A picture or video cropped to fill its frame: the nearest clipping item around it lies wholly
+// within it.
+bool croppedToFill(const Leaf& leaf) {
+  if (leaf.kind != "picture" && leaf.kind != "video") return false;
+  for (const QQuickItem* around = leaf.item->parentItem(); around; around = around->parentItem())
+    if (clips(around)) return covers(leaf.rect, sceneRect(around));
+  return false;
+}
+
 // Whether two leaves are parts of one piece: a control's label, icon or picture, a text over a
 // picture within the same control.
 bool onePiece(const Leaf& a, const Leaf& b) {
@@ -199,7 +217,11 @@ std::vector<std::pair<QString, qreal>> wordsBrokenInside(const QQuickItem* item)
   // Text.WrapAnywhere and Text.Wrap may break a word; rich text is laid out otherwise.
   if ((wrap != 3 && wrap != 4) || item->property("textFormat").toInt() == 1 /* RichText */)
     return {};
-  const QString text = item->property("text").toString();
+  QString text = item->property("text").toString();
+  const int format = item->property("textFormat").toInt();
+  // Styled text (Text.StyledText, or markup in Text.AutoText) colours its pieces in one font.
+  if (format == 2 || (format == 0 && Qt::mightBeRichText(text)))
+    text = QTextDocumentFragment::fromHtml(text).toPlainText();
   const QFont font = item->property("font").value<QFont>();
   const qreal width = item->width() - item->property("leftPadding").toReal() -
                       item->property("rightPadding").toReal();
@@ -283,6 +305,9 @@ std::vector<LayoutFault> layoutFaults(QQuickWindow& window) {
       else if (item->property("maximumLineCount").toInt() == std::numeric_limits<int>::max())
         faults.push_back({"text elided", shown.text, painted});
     }
+    // A word longer than its line runs out of the box of a text that wraps only at words.
+    if (item->property("contentWidth").toReal() > item->width() + kSlack)
+      faults.push_back({"text wider than its box", shown.text, painted});
     for (const auto& [word, wordWidth] : wordsBrokenInside(item))
       if (wordWidth <= widestLine)
         faults.push_back({"word broken inside", word + "' in '" + shown.text, painted});
@@ -312,7 +337,7 @@ std::vector<LayoutFault> layoutFaults(QQuickWindow& window) {
     if (faded(leaf.item) || leaf.rect.isEmpty()) continue;
     const Reach best = reach(leaf.item, leaf.rect, windowRect, true);
     if (best.hidden) continue;
-    if (best.cut())
+    if (best.cut() && !croppedToFill(leaf))
       faults.push_back({leaf.kind == "control" ? QString("control out of reach")
                                                : leaf.kind + " cut off",
                         leaf.label, leaf.kind == "control" ? leaf.rect : best.moved});

@@ -28,6 +28,7 @@ TEST_F(LayoutFaults, FindsEachFaultAndOnlyThose) {
                          HasSubstr("text cut off: 'Cut by its box"),
                          HasSubstr("texts overlap: 'First over the other' and 'Second under"),
                          HasSubstr("word broken inside: 'Unbreakable' in 'Unbreakable words"),
+                         HasSubstr("text wider than its box: 'Overlong words"),
                          HasSubstr("text elided: 'Elided though lines are not limited"),
                          HasSubstr("text and picture overlap: 'Over a picture' and 'empty_image.svg"),
                          HasSubstr("picture cut off: 'empty_image.svg"),

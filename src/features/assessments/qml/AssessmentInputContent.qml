@@ -29,6 +29,8 @@ Item {
     readonly property string answerType: assessment ? assessment.assessment_type : ""
 
     Flickable {
+        id: flickable
+
         anchors.fill: parent
         contentHeight: column.height
         boundsBehavior: Flickable.DragOverBounds
@@ -89,7 +91,13 @@ Item {
     }
     Component {
         id: videoSlider
-        VideoSliderValues { videoUrl: layout.videoUrl; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        VideoSliderValues {
+            videoUrl: layout.videoUrl // qmllint disable unqualified
+            // Its slider shows with its frame above the docked button, but the frame is never
+            // lower than 200.
+            maximumHeight: Math.max(200 + 30 + 40, flickable.height - (parent ? parent.y : 0) - 96) // qmllint disable unqualified
+            onValueChanged: answer => layout.valueChanged(answer)
+        }
     }
     Component {
         id: multipleChoice

@@ -46,16 +46,22 @@ Popup {
     // The ids inside are needed, so this item is made with the control rather than deferred.
     contentItem: Item { // qmllint disable deferred-property-id
         Column {
+            id: column
+
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -30
             width: parent.width - 48
             spacing: 16
 
             Row {
+                id: header
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 24
 
                 RoundedButton {
+                    id: back
+
                     objectName: "previewBackButton"
                     Accessible.name: "Back"
                     anchors.verticalCenter: parent.verticalCenter
@@ -64,8 +70,10 @@ Popup {
                     onTapped: dialog.close()
                 }
 
+                // 100 wide, wider for the figure at a large text scale as far as the buttons allow.
                 Column {
-                    width: 100
+                    width: Math.min(Math.max(100, figure.implicitWidth),
+                                    column.width - back.width - next.width - 2 * header.spacing)
                     spacing: 4
 
                     KestText {
@@ -98,6 +106,8 @@ Popup {
                 }
 
                 RoundedButton {
+                    id: next
+
                     objectName: "previewNextButton"
                     Accessible.name: "Next"
                     anchors.verticalCenter: parent.verticalCenter
@@ -123,10 +133,15 @@ Popup {
                 text: dialog.prescribedExercise.name
             }
 
+            // 300 by 300, smaller where the page has no room for it above the bar.
             RoundedContainer {
+                // The column, centred 30 above the middle, stays between the top and the bar.
+                readonly property real room: Math.min(column.width,
+                    Math.min(dialog.height - 60, dialog.height + 60 - 2 * bar.height) - (column.height - height))
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 300
+                width: Math.max(0, Math.min(300, room))
+                height: width
 
                 RoundedClip {
                     anchors.fill: parent
@@ -141,6 +156,8 @@ Popup {
         }
 
         PoweredByBottom {
+            id: bar
+
             anchors.bottom: parent.bottom
             width: parent.width
             backgroundColor: Kest.look.colors.kestBeige

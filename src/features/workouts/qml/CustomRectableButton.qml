@@ -50,7 +50,6 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 8
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         role: "body_medium"
         text: button.text
         color: button.selected ? Kest.look.colors.kestNavy : Kest.look.colors.kestBlack

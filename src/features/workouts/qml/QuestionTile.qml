@@ -11,7 +11,8 @@ ExpandedTile {
 
     property var question: ({ id: 0, type: "", question: "", icon: "", answers: [], multiple_choice: false, answers_selected: "" })
 
-    // Answer buttons are sized by the kind of question.
+    // Answer buttons are sized by the kind of question; one wider than the tile (a body area on a
+    // small phone) takes the tile's width.
     readonly property size buttonSize: question.type === "Equipment" ? Qt.size(140, 40)
                                      : question.type === "Body Area" ? Qt.size(350, 53)
                                      : question.type === "Focus" ? Qt.size(93, 166)
@@ -81,6 +82,8 @@ ExpandedTile {
         }
 
         Flow {
+            id: answers
+
             width: parent.width
             spacing: 8
 
@@ -91,7 +94,7 @@ ExpandedTile {
                     required property var modelData
 
                     objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
-                    buttonSize: tile.buttonSize // qmllint disable unqualified
+                    buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height) // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected
                     onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice]) // qmllint disable unqualified

@@ -125,8 +125,11 @@ KestScaffold {
             color: "#FFDAAC57"
         }
 
+        // 375 square on a screen at least 670 high, else 200; smaller where the panel at the
+        // bottom leaves no room for it (a small phone, a large text scale).
         Item {
-            readonly property real side: screen.height >= 670 ? 375 : 200
+            readonly property real room: bottomPanel.y - 8 - column.y - y
+            readonly property real side: Math.max(0, Math.min(screen.height >= 670 ? 375 : 200, room, parent.width))
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: side
@@ -141,6 +144,8 @@ KestScaffold {
     }
 
     Column {
+        id: bottomPanel
+
         anchors.bottom: parent.bottom
         width: parent.width
         spacing: 8
@@ -177,6 +182,8 @@ KestScaffold {
             height: implicitHeight
             session: exerciseSession
             tipsColor: Kest.look.colors.session
+            tipsHeight: 270
+            tipsInset: 24
         }
     }
 
