@@ -200,12 +200,22 @@ bool croppedToFill(const Leaf& leaf) {
   return false;
 }
 
+// A mark placed on a picture by design (a completion mark on its corner): it or an item around
+// it has a `badge` property that is true.
+bool onBadge(const QQuickItem* item) {
+  for (; item; item = item->parentItem())
+    if (item->property("badge").toBool()) return true;
+  return false;
+}
+
 // Whether two leaves are parts of one piece: a control's label, icon or picture, a text over a
-// picture within the same control.
+// picture within the same control, a badge on a picture.
 bool onePiece(const Leaf& a, const Leaf& b) {
   const auto within = [](const QQuickItem* piece, const QQuickItem* item) {
     return piece == item || piece->isAncestorOf(item);
   };
+  const auto isPicture = [](const Leaf& leaf) { return leaf.kind == "picture" || leaf.kind == "video"; };
+  if ((isPicture(a) && onBadge(b.item)) || (isPicture(b) && onBadge(a.item))) return true;
   return a.piece == b.piece || within(a.piece, b.item) || within(b.piece, a.item) ||
          within(a.item, b.item) || within(b.item, a.item);
 }
@@ -252,6 +262,16 @@ std::vector<std::pair<QString, qreal>> wordsBrokenInside(const QQuickItem* item)
     broken.push_back({word, QFontMetricsF(font).horizontalAdvance(word)});
   }
   return broken;
+}
+
+// Whether a popup that fills the window is open: the page under it is not seen.
+bool pageCovered(const QQuickItem* item, const QRectF& window) {
+  if (!item->isVisible()) return false;
+  if (item->inherits("QQuickPopupItem"))
+    return !faded(item) && covers(sceneRect(item), window) && covers(window, sceneRect(item));
+  for (const QQuickItem* child : item->childItems())
+    if (pageCovered(child, window)) return true;
+  return false;
 }
 
 // Items marked `docked` (the bars and buttons pinned to a page's foot): the content scrolls under
@@ -331,10 +351,12 @@ std::vector<LayoutFault> layoutFaults(QQuickWindow& window) {
             (leaf.piece == leaf.item || leaf.piece->isAncestorOf(piece)))
           leaf.piece = piece;
 
-  // Each leaf where it can best be seen, and where it stands now.
+  // Each leaf where it can best be seen, and where it stands now; none of a page under a popup
+  // that fills the window.
+  const bool covered = pageCovered(window.contentItem(), windowRect);
   std::vector<Leaf> drawn;
   for (const Leaf& leaf : leaves) {
-    if (faded(leaf.item) || leaf.rect.isEmpty()) continue;
+    if (faded(leaf.item) || leaf.rect.isEmpty() || (covered && !layerOf(leaf.item))) continue;
     const Reach best = reach(leaf.item, leaf.rect, windowRect, true);
     if (best.hidden) continue;
     if (best.cut() && !croppedToFill(leaf))

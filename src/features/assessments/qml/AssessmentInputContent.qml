@@ -121,6 +121,9 @@ Item {
     }
 
     RaisedButton {
+        // Pinned to the page's foot: nothing of the page may lie under it.
+        readonly property bool docked: true
+
         objectName: "answerAction"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

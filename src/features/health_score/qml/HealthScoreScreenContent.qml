@@ -75,8 +75,13 @@ StackScaffold {
                     Behavior on width { NumberAnimation { duration: 500 } }
                 }
 
+                // Inside the ring: smaller at a large text scale where it would reach the ring.
                 ShadowedText {
                     anchors.centerIn: ring
+                    width: ring.width - 2 * ring.lineWidth
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
                     role: screen.seeAll ? "display_small" : "display_large"
                     color: Kest.look.colors.kestNavy
                     text: String(screen.healthScore.score)

@@ -127,6 +127,8 @@ KestScaffold {
     Component { id: previewDialog; PrescriptionPreviewDialog {} }
 
     Flickable {
+        id: page
+
         anchors.fill: parent
         contentHeight: Math.max(column.height + 24, height + 1)
         boundsBehavior: Flickable.DragOverBounds
@@ -143,9 +145,11 @@ KestScaffold {
                 session: exerciseSession
                 color: Kest.look.colors.prescriptions
             }
+            // 375 high, or as high as the page where that is lower (a small phone at a large
+            // text scale), so that it can be seen whole.
             ExerciseVideo {
                 width: parent.width
-                height: 375
+                height: Math.min(375, page.height)
                 session: exerciseSession
                 showProgress: true
             }

@@ -82,26 +82,18 @@ Popup {
                         role: "label_medium"
                         text: "GET READY"
                     }
-                    Item {
-                        width: parent.width
-                        height: figure.implicitHeight
+                    ShadowedText {
+                        id: figure
 
-                        KestText {
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: 3
-                            visible: !Kest.look.colors.hideDropShadow
-                            role: "display_medium"
-                            color: "#29000000"
-                            text: figure.text
-                        }
-                        KestText {
-                            id: figure
-                            objectName: "previewCountdownFigure"
-                            anchors.centerIn: parent
-                            role: "display_medium"
-                            color: Kest.look.colors.prescriptions
-                            text: Kest.toMinutesFormat(countdown.secondsLeft)
-                        }
+                        objectName: "previewCountdownFigure"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        shadowOffset: 3
+                        role: "display_medium"
+                        color: Kest.look.colors.prescriptions
+                        text: Kest.toMinutesFormat(countdown.secondsLeft)
                     }
                 }
 
@@ -118,6 +110,8 @@ Popup {
             }
 
             KestText {
+                id: label
+
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 role: "label_small"
@@ -126,6 +120,8 @@ Popup {
             }
 
             KestText {
+                id: name
+
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 role: "headline_medium"
@@ -137,7 +133,8 @@ Popup {
             RoundedContainer {
                 // The column, centred 30 above the middle, stays between the top and the bar.
                 readonly property real room: Math.min(column.width,
-                    Math.min(dialog.height - 60, dialog.height + 60 - 2 * bar.height) - (column.height - height))
+                    Math.min(dialog.height - 60, dialog.height + 60 - 2 * bar.height)
+                    - (header.height + label.height + name.height + 3 * column.spacing))
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.max(0, Math.min(300, room))

@@ -60,7 +60,7 @@ Rectangle {
 
         // 300 by 300, smaller where the screen has no room for it above the bar.
         RoundedContainer {
-            readonly property real room: Math.min(column.width, bar.y - 16 - column.y - (column.height - height))
+            readonly property real room: Math.min(column.width, bar.y - 16 - column.y - y)
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(0, Math.min(300, room))
