@@ -78,7 +78,7 @@ StackScaffold {
                 // Inside the ring: smaller at a large text scale where it would reach the ring.
                 ShadowedText {
                     anchors.centerIn: ring
-                    width: ring.width - 2 * ring.lineWidth
+                    width: Math.min(implicitWidth, ring.width - 2 * ring.lineWidth)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit

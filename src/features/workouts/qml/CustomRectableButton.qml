@@ -20,7 +20,8 @@ Item {
     Accessible.onPressAction: button.tapped()
 
     width: buttonSize.width
-    height: buttonSize.height
+    // Taller where its label takes more lines than the box holds (a large text scale).
+    height: Math.max(buttonSize.height, label.implicitHeight + 8)
 
     Shadow {
         anchors.fill: parent
