@@ -16,7 +16,7 @@ Rectangle {
         width: parent.width - 16
         spacing: 8
 
-        KestText {
+        FittedText {
             id: label
 
             width: parent.width

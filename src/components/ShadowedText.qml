@@ -8,7 +8,7 @@
 import QtQuick
 import Kest.Ui
 
-KestText {
+FittedText {
     id: label
 
     property real shadowOffset: 1

@@ -224,13 +224,14 @@ bool onePiece(const Leaf& a, const Leaf& b) {
 // width and wrap mode), each with the width it alone takes.
 std::vector<std::pair<QString, qreal>> wordsBrokenInside(const QQuickItem* item) {
   const int wrap = item->property("wrapMode").toInt();
-  // Text.WrapAnywhere and Text.Wrap may break a word; rich text is laid out otherwise.
-  if ((wrap != 3 && wrap != 4) || item->property("textFormat").toInt() == 1 /* RichText */)
+  // Text.WrapAnywhere and Text.Wrap may break a word; rich text and Markdown are laid out
+  // otherwise.
+  const int format = item->property("textFormat").toInt();
+  if ((wrap != 3 && wrap != 4) || format == 1 /* RichText */ || format == 3 /* MarkdownText */)
     return {};
   QString text = item->property("text").toString();
-  const int format = item->property("textFormat").toInt();
   // Styled text (Text.StyledText, or markup in Text.AutoText) colours its pieces in one font.
-  if (format == 2 || (format == 0 && Qt::mightBeRichText(text)))
+  if (format == 4 /* StyledText */ || (format == 2 /* AutoText */ && Qt::mightBeRichText(text)))
     text = QTextDocumentFragment::fromHtml(text).toPlainText();
   const QFont font = item->property("font").value<QFont>();
   const qreal width = item->width() - item->property("leftPadding").toReal() -

@@ -44,7 +44,7 @@ Item {
 
             Item { width: 1; height: 24 }
 
-            KestText {
+            FittedText {
                 objectName: "question"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -61,7 +61,8 @@ Column {
                 Accessible.checked: option.chosen
                 Accessible.onPressAction: surface.tapped()
                 width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
-                height: 80
+                // 80, taller where its text takes more lines (a large text scale).
+                height: Math.max(80, description.implicitHeight + 16)
 
                 Shadow {
                     anchors.fill: parent
@@ -91,7 +92,9 @@ Column {
                     }
                 }
 
-                KestText {
+                FittedText {
+                    id: description
+
                     anchors.centerIn: parent
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter

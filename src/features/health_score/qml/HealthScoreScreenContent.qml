@@ -102,7 +102,7 @@ StackScaffold {
                 width: parent.width
                 height: Math.max(40, segmentsTitle.implicitHeight, seeAllButton.implicitHeight)
 
-                KestText {
+                FittedText {
                     id: segmentsTitle
 
                     anchors.verticalCenter: parent.verticalCenter

@@ -61,14 +61,14 @@ KestScaffold {
                 width: parent.width - 24
                 spacing: 4
 
-                KestText {
+                FittedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "label_medium"
                     color: Kest.look.colors.prescriptions
                     text: "PRESCRIPTION"
                 }
-                KestText {
+                FittedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"

@@ -119,7 +119,7 @@ Popup {
                 text: "NEXT PRESCRIPTION"
             }
 
-            KestText {
+            FittedText {
                 id: name
 
                 width: parent.width

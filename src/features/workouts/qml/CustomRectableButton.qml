@@ -45,7 +45,7 @@ Item {
         onTapped: button.tapped()
     }
 
-    KestText {
+    FittedText {
         id: label
 
         anchors.centerIn: parent

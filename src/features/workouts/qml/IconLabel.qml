@@ -22,7 +22,7 @@ Item {
         path: iconLabel.asset
     }
 
-    KestText {
+    FittedText {
         id: text
 
         anchors.verticalCenter: parent.verticalCenter

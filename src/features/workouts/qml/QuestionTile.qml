@@ -37,7 +37,7 @@ ExpandedTile {
             anchors.verticalCenter: parent.verticalCenter
             width: free
 
-            KestText {
+            FittedText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.free * 3 / 5
                 role: "title_large"
@@ -45,7 +45,7 @@ ExpandedTile {
                 text: tile.question.type // qmllint disable unqualified
             }
 
-            KestText {
+            FittedText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.free * 2 / 5
                 role: "body_medium"
