@@ -1,11 +1,14 @@
 // A text that wraps at words and is drawn smaller, down to its role's own size, where its longest
 // word would not fit its line at the role's size times the text scale (a headline at a large text
-// scale on a small phone). Only a text given a width narrower than its own is fitted.
+// scale on a small phone). Only a text given a width narrower than its own is fitted; one whose
+// width follows its own size sets `fitWords` false.
 import QtQuick
 import Kest.Ui
 
 KestText {
     id: label
+
+    property bool fitWords: true
 
     readonly property real scaledSize: roleSize * Kest.look.textScale
     // The words and lines as drawn: styled text's tags are neither.
@@ -21,7 +24,7 @@ KestText {
         return most
     }
 
-    font.pixelSize: width > 0 && widestLine > width + 0.5 && widestWord > width
+    font.pixelSize: fitWords && width > 0 && widestLine > width + 0.5 && widestWord > width
                     ? Math.max(roleSize, Math.floor(scaledSize * width / widestWord)) : scaledSize
 
     FontMetrics {

@@ -79,6 +79,7 @@ StackScaffold {
                 ShadowedText {
                     anchors.centerIn: ring
                     width: Math.min(implicitWidth, ring.width - 2 * ring.lineWidth)
+                    fitWords: false
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit

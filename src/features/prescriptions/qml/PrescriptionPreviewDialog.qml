@@ -90,6 +90,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.NoWrap
                         fontSizeMode: Text.HorizontalFit
+                        fitWords: false
                         shadowOffset: 3
                         role: "display_medium"
                         color: Kest.look.colors.prescriptions

@@ -39,15 +39,19 @@ ExpandedTile {
 
             FittedText {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.free * 3 / 5
+                width: parent.free - answersSelected.width
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
                 text: tile.question.type // qmllint disable unqualified
             }
 
+            // Two fifths of the row, up to a half where an answer's word is wider at its role's
+            // size (a small phone at a large text scale).
             FittedText {
+                id: answersSelected
+
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.free * 2 / 5
+                width: Math.max(parent.free * 2 / 5, Math.min(parent.free / 2, widestWord / Kest.look.textScale + 1))
                 role: "body_medium"
                 text: tile.question.answers_selected // qmllint disable unqualified
             }

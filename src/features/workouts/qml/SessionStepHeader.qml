@@ -54,6 +54,7 @@ Row {
             shadowOffset: 3
             wrapMode: Text.NoWrap
             fontSizeMode: Text.HorizontalFit
+            fitWords: false
             text: Kest.toMinutesFormat(header.secondsLeft)
         }
     }
