@@ -9,6 +9,9 @@ KestText {
     id: label
 
     property bool fitWords: true
+    // The width its words must fit: its own, unless its width follows its own size and the
+    // item around it gives the most it may take.
+    property real fitWidth: width
 
     readonly property real scaledSize: roleSize * Kest.look.textScale
     // The words and lines as drawn: styled text's tags are neither.
@@ -24,8 +27,8 @@ KestText {
         return most
     }
 
-    font.pixelSize: fitWords && width > 0 && widestLine > width + 0.5 && widestWord > width
-                    ? Math.max(roleSize, Math.floor(scaledSize * width / widestWord)) : scaledSize
+    font.pixelSize: fitWords && fitWidth > 0 && widestLine > fitWidth + 0.5 && widestWord > fitWidth
+                    ? Math.max(roleSize, Math.floor(scaledSize * fitWidth / widestWord)) : scaledSize
 
     FontMetrics {
         id: metrics

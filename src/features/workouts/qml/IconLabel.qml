@@ -11,6 +11,9 @@ Item {
     property string label
     property real iconSize: 24
     property bool useTextStyleBodyLarge: false
+    // The most it may be given, where its width follows its own size: its label is fitted to
+    // that; otherwise to the width it is given.
+    property real maximumWidth: Infinity
 
     implicitWidth: iconSize + 8 + text.implicitWidth
     implicitHeight: Math.max(iconSize, text.height)
@@ -28,6 +31,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: iconLabel.iconSize + 8
         width: Math.max(0, iconLabel.width - x)
+        fitWidth: (isFinite(iconLabel.maximumWidth) ? iconLabel.maximumWidth : iconLabel.width) - x
         role: iconLabel.useTextStyleBodyLarge ? "body_large" : "body_medium"
         text: iconLabel.label
     }

@@ -51,7 +51,7 @@ ExpandedTile {
                 id: answersSelected
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(parent.free * 2 / 5, Math.min(parent.free / 2, widestWord / Kest.look.textScale + 1))
+                width: Math.max(parent.free * 2 / 5, Math.min(parent.free / 2, Math.ceil(widestWord / Kest.look.textScale) + 2))
                 role: "body_medium"
                 text: tile.question.answers_selected // qmllint disable unqualified
             }

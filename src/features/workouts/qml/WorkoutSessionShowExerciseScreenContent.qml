@@ -175,7 +175,8 @@ KestScaffold {
                 // Each takes at most half the row, less the page's insets and the gap: a long label
                 // wraps.
                 IconLabel {
-                    width: Math.min(implicitWidth, (screen.width - 48 - 24) / 2)
+                    maximumWidth: (screen.width - 48 - 24) / 2
+                    width: Math.min(implicitWidth, maximumWidth)
                     asset: "assets/type_icon.svg"
                     label: screen.workout.workout_template_body.workout_modality
                     iconSize: 28
@@ -183,7 +184,8 @@ KestScaffold {
                 }
 
                 IconLabel {
-                    width: Math.min(implicitWidth, (screen.width - 48 - 24) / 2)
+                    maximumWidth: (screen.width - 48 - 24) / 2
+                    width: Math.min(implicitWidth, maximumWidth)
                     asset: "assets/stat_icon.svg"
                     label: screen.movesToGo === 0 ? "Last move"
                                                   : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
