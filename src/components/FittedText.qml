@@ -16,9 +16,10 @@ KestText {
     readonly property real scaledSize: roleSize * Kest.look.textScale
     // The words and lines as drawn: styled text's tags are neither.
     readonly property string plainText: text.replace(/<[^>]*>/g, " ")
-    // The widest word, and the widest line unwrapped, at the scaled size.
-    readonly property real widestWord: widest(plainText.split(/\s+/))
-    readonly property real widestLine: widest(plainText.split("\n"))
+    // The widest word, and the widest line unwrapped, at the scaled size (read again whenever the
+    // measuring font changes).
+    readonly property real widestWord: metrics.font.pixelSize > 0 ? widest(plainText.split(/\s+/)) : 0
+    readonly property real widestLine: metrics.font.pixelSize > 0 ? widest(plainText.split("\n")) : 0
 
     function widest(pieces) {
         let most = 0
@@ -27,8 +28,9 @@ KestText {
         return most
     }
 
+    // Advances do not shrink quite in proportion with the size: a pixel less keeps clear of it.
     font.pixelSize: fitWords && fitWidth > 0 && widestLine > fitWidth + 0.5 && widestWord > fitWidth
-                    ? Math.max(roleSize, Math.floor(scaledSize * fitWidth / widestWord)) : scaledSize
+                    ? Math.max(roleSize, Math.floor(scaledSize * fitWidth / widestWord) - 1) : scaledSize
 
     FontMetrics {
         id: metrics

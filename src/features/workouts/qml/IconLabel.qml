@@ -14,6 +14,8 @@ Item {
     // The most it may be given, where its width follows its own size: its label is fitted to
     // that; otherwise to the width it is given.
     property real maximumWidth: Infinity
+    // Whether its label is drawn smaller to fit: it then takes all of `maximumWidth`.
+    readonly property bool fitted: text.font.pixelSize < text.scaledSize
 
     implicitWidth: iconSize + 8 + text.implicitWidth
     implicitHeight: Math.max(iconSize, text.height)

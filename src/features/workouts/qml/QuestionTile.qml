@@ -31,27 +31,31 @@ ExpandedTile {
             path: tile.question.icon // qmllint disable unqualified
         }
 
-        Row {
+        // Three fifths and two fifths of the row; the answers go under the type where the row
+        // cannot hold both their longest words at their roles' sizes (a small phone at a large
+        // text scale).
+        Grid {
             readonly property real free: parent.width - 26 - parent.spacing
+            readonly property bool tight: (type.widestWord + answersSelected.widestWord) / Kest.look.textScale + 4 > free
 
             anchors.verticalCenter: parent.verticalCenter
             width: free
+            columns: tight ? 1 : 2
+            verticalItemAlignment: Grid.AlignVCenter
 
             FittedText {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.free - answersSelected.width
+                id: type
+
+                width: parent.tight ? parent.free : parent.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
                 text: tile.question.type // qmllint disable unqualified
             }
 
-            // Two fifths of the row, up to a half where an answer's word is wider at its role's
-            // size (a small phone at a large text scale).
             FittedText {
                 id: answersSelected
 
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(parent.free * 2 / 5, Math.min(parent.free / 2, Math.ceil(widestWord / Kest.look.textScale) + 2))
+                width: parent.tight ? parent.free : parent.free * 2 / 5
                 role: "body_medium"
                 text: tile.question.answers_selected // qmllint disable unqualified
             }

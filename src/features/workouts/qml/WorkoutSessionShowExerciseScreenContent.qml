@@ -176,7 +176,7 @@ KestScaffold {
                 // wraps.
                 IconLabel {
                     maximumWidth: (screen.width - 48 - 24) / 2
-                    width: Math.min(implicitWidth, maximumWidth)
+                    width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
                     asset: "assets/type_icon.svg"
                     label: screen.workout.workout_template_body.workout_modality
                     iconSize: 28
@@ -185,7 +185,7 @@ KestScaffold {
 
                 IconLabel {
                     maximumWidth: (screen.width - 48 - 24) / 2
-                    width: Math.min(implicitWidth, maximumWidth)
+                    width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
                     asset: "assets/stat_icon.svg"
                     label: screen.movesToGo === 0 ? "Last move"
                                                   : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
