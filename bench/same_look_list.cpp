@@ -5,6 +5,7 @@
 // shown.
 //
 //   same_look_list [--backend http://127.0.0.1:PORT] [--grab FILE]
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,13 +16,13 @@
 
 namespace {
 
-// The packaged font as the module registers it: both faces from the program's resources, under
+// The packaged font as the module registers it: every face from the program's resources, under
 // the family name the page asks for.
 void registerFonts() {
-  for (const char* file : {":/Bench/SameLook/fonts/Volte-Regular.ttf",
-                           ":/Bench/SameLook/fonts/Volte-Bold.ttf"}) {
-    const QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+  const QDir folder(QStringLiteral(":/Bench/SameLook/fonts"));
+  for (const QString& file : folder.entryList(QDir::Files)) {
+    const QStringList families = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(folder.filePath(file)));
     if (!families.isEmpty()) QFont::insertSubstitution(QStringLiteral("Volte"), families.first());
   }
 }

@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-dev
   python3
   at-spi2-core python3-pyatspi dbus-x11
+  fonts-inter
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -36,7 +36,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x - box.width - 32
 
-        KestText {
+        FittedText {
             width: parent.width
             role: "headline_small"
             color: tile.color

@@ -1,5 +1,5 @@
 // Stands in for a picture that cannot be shown; fills the space it is given. In a small space
-// only the picture shows.
+// the picture shrinks under the text.
 import QtQuick
 import Kest.Ui
 
@@ -16,9 +16,10 @@ Rectangle {
         width: parent.width - 16
         spacing: 8
 
-        KestText {
+        FittedText {
+            id: label
+
             width: parent.width
-            visible: empty.width >= 120 && empty.height >= 120
             horizontalAlignment: Text.AlignHCenter
             role: "title_small"
             text: "No image found"
@@ -26,7 +27,7 @@ Rectangle {
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(120, parent.width, (empty.height - 16) * 120 / 85)
+            width: Math.max(0, Math.min(120, parent.width, (empty.height - 16 - label.height - parent.spacing) * 120 / 85))
             height: width * 85 / 120
             // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
             // know that conversion. One binding keeps a resize to one new rendering of the picture.

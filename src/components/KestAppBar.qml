@@ -29,6 +29,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 112)
         horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
         role: "label_medium"

@@ -72,6 +72,9 @@ Rectangle {
     }
 
     Loader {
+        // Pinned to the page's foot: nothing of the page may lie under it.
+        readonly property bool docked: true
+
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred on the top edge of the bottom bar, but never below the page.
         y: Math.min(parent.height - height, bottomBarSlot.y - height / 2)

@@ -1,6 +1,6 @@
 // A text in one of the module's text roles, at the role's size times the user's text scale; by
-// default in the theme's body colour. It wraps at words, and a word longer than its line (a
-// headline at a large text scale on a small phone) wraps where it must rather than run out.
+// default in the theme's body colour. It wraps at words, and a word longer than its line wraps
+// where it must rather than run out (`FittedText` draws such a text smaller instead).
 // Left-aligned unless told otherwise: a text left to align itself asks the platform's input
 // method for the input direction while its text is empty, and on a Wayland compositor without a
 // seat Qt's input method support crashes on that question. The module's texts are en-US.
@@ -12,6 +12,8 @@ import Kest.Ui
 Text {
     property string role: "body_medium"
     readonly property var textStyle: Kest.look.text[role]
+    // The role's own size, before the text scale.
+    readonly property real roleSize: textStyle && textStyle.size !== null ? textStyle.size : 14
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
@@ -25,7 +27,8 @@ Text {
     color: Kest.look.colors.kestBlack
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
+    minimumPixelSize: Math.min(roleSize, font.pixelSize)
     font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
     font.weight: textStyle ? textStyle.weight : Font.Normal
-    font.pixelSize: (textStyle && textStyle.size !== null ? textStyle.size : 14) * Kest.look.textScale
+    font.pixelSize: roleSize * Kest.look.textScale
 }

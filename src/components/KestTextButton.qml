@@ -28,6 +28,8 @@ AccessibleItem {
         width: Math.min(implicitWidth, parent.width - 16)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.NoWrap
+        // A label too long for the button at a large text scale is drawn smaller to fit.
+        fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
         role: "label_large"
         color: button.textColor

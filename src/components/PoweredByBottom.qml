@@ -7,6 +7,8 @@ Rectangle {
     property color backgroundColor: "white"
     // Every page passes false, and no shadow is drawn either way.
     property bool showShadow: false
+    // Pinned to a page's foot: nothing of the page may lie under it.
+    readonly property bool docked: true
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 60

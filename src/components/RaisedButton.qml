@@ -1,5 +1,6 @@
 // The look's raised button: 300 x 50, square corners, label in role label_large, raised by
-// elevation 6 unless the host hides drop shadows.
+// elevation 6 unless the host hides drop shadows; disabled, it lies flat (its translucent fill
+// would show its own shadow through).
 import QtQuick
 import Kest.Ui
 
@@ -22,6 +23,7 @@ AccessibleItem {
     Shadow {
         objectName: "buttonShadow"
         anchors.fill: parent
+        hidden: Kest.look.colors.hideDropShadow || !button.enabled
         color: "#3D000000"
         offsetX: 0
         offsetY: 3
@@ -46,6 +48,8 @@ AccessibleItem {
         width: Math.min(implicitWidth, parent.width - 16)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.NoWrap
+        // A label too long for the button at a large text scale is drawn smaller to fit.
+        fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
         role: "label_large"
         color: button.enabled ? button.textColor : "#61000000"

@@ -8,7 +8,7 @@
 import QtQuick
 import Kest.Ui
 
-KestText {
+FittedText {
     id: label
 
     property real shadowOffset: 1
@@ -47,6 +47,8 @@ KestText {
                 font: label.font
                 color: "#29000000"
                 wrapMode: label.wrapMode
+                fontSizeMode: label.fontSizeMode
+                minimumPixelSize: label.minimumPixelSize
                 horizontalAlignment: label.horizontalAlignment
                 verticalAlignment: label.verticalAlignment
                 maximumLineCount: label.maximumLineCount

@@ -1,5 +1,6 @@
 #include "shell/fonts.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -8,9 +9,9 @@ namespace kest::shell {
 
 void registerFonts() {
   static const bool registered = [] {
-    for (const char* file : {":/Kest/Components/assets/fonts/Volte-Regular.ttf",
-                             ":/Kest/Components/assets/fonts/Volte-Bold.ttf"}) {
-      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    const QDir folder(QStringLiteral(":/Kest/Components/assets/fonts"));
+    for (const QString& file : folder.entryList(QDir::Files)) {
+      const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
       const QStringList families = QFontDatabase::applicationFontFamilies(id);
       if (families.isEmpty()) continue;
       // The app bar names the family; the text roles name it within the component package.

@@ -1,6 +1,10 @@
-// What a person would call a broken layout in a window, read from the items shown: a text cut off
-// without an ellipsis, two shown texts drawn over each other, and a control that lies outside the
-// window, or is cut, where no scrolling brings it into view.
+// What a person would call a broken layout in a window, read from the items shown (texts,
+// pictures, videos, controls): a text cut off without an ellipsis, or elided where its lines are
+// not limited; a word broken inside where it would fit a line of its own, or running out of its
+// text's box; two shown items drawn over each other that are not parts of one control (nor a
+// `badge` placed on a picture); an item cut by a clipping item around it or by the window, or
+// lying outside it, where no scrolling brings it into view; an item under a bar docked at a
+// page's foot (an item whose `docked` property is true) that no scrolling moves clear.
 #pragma once
 
 #include <QQuickWindow>
@@ -11,9 +15,9 @@
 namespace kest::test {
 
 struct LayoutFault {
-  QString what;  // "text cut off", "texts overlap", "control out of reach"
-  QString text;  // the text, or the control's description; both texts for an overlap
-  QRectF rect;   // in window coordinates: the text or control, or where two texts overlap
+  QString what;  // "text cut off", "texts overlap", "text and picture overlap", "control out of reach", ...
+  QString text;  // the text, picture file or control's description; both for an overlap
+  QRectF rect;   // in window coordinates: the item, or where two items overlap
 
   [[nodiscard]] QString describe() const;
 };

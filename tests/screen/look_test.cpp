@@ -49,6 +49,8 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   EXPECT_EQ(item("defaultProgress")->property("color").value<QColor>(),
             host().view().context().look()->primaryColor());
   EXPECT_EQ(shadow->isVisible(), c.buttonRaised);
+  // A disabled button lies flat whatever the configuration says.
+  EXPECT_FALSE(findNamed(item("disabledButton"), "buttonShadow")->isVisible());
   // A shown shadow has its image drawn; a hidden one asks for none.
   QQuickItem* image = findNamed(shadow, "shadowImage");
   ASSERT_TRUE(image);

@@ -36,7 +36,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 260)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: sheet.explanation
     }
 

@@ -32,7 +32,6 @@ Item {
         anchors.centerIn: parent
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         visible: lookup.hasError
         text: "Oops, something unexpected happened"
     }

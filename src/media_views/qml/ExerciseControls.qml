@@ -12,9 +12,13 @@ Item {
     property color tipsColor: Kest.look.colors.kestNavy
     readonly property var player: session ? session.player : null
     readonly property bool tipsShown: player !== null && player.showCues
+    // The form tips' box: as high as the tips, at most 270, unless a screen gives it a height.
+    property real tipsHeight: Math.min(tips.implicitHeight, 270)
+    // Space left and right of the form tips.
+    property real tipsInset: 0
 
     implicitWidth: 390
-    implicitHeight: tipsShown ? Math.min(tips.implicitHeight, 270) : bar.implicitHeight
+    implicitHeight: tipsShown ? tipsHeight : bar.implicitHeight
 
     VideoPlayerControls {
         id: bar
@@ -34,8 +38,9 @@ Item {
     }
 
     Flickable {
-        width: parent.width
-        height: Math.min(tips.implicitHeight, 270)
+        x: area.tipsInset
+        width: parent.width - 2 * area.tipsInset
+        height: area.tipsHeight
         contentHeight: tips.implicitHeight
         clip: true
         opacity: area.tipsShown ? 1 : 0

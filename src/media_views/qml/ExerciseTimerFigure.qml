@@ -28,6 +28,8 @@ Item {
 
         objectName: "timerFigure"
         anchors.centerIn: parent
+        // Its width is its own: one line.
+        fitWords: false
         shadowOffset: 3
         role: "display_medium"
         color: figure.color

@@ -19,6 +19,7 @@ Rectangle {
 
         anchors.centerIn: parent
         width: Math.min(implicitWidth, box.width - 24)
+        maximumLineCount: 1
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
         role: box.role

@@ -29,22 +29,24 @@ Popup {
     focus: true
     dim: true
     padding: 0
+    // Kept within the window: without margins the popup keeps its place when the window gets
+    // lower under it, and its foot runs out of the window.
+    margins: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Item {}
 
     Overlay.modal: Rectangle { color: "#8A000000" }
 
     onAboutToShow: Kest.navigator.dialogOpened(sheet)
-    // The enter transition sets y: bind it again, so the sheet stays at the bottom when the
-    // window's size changes.
-    onOpened: y = Qt.binding(() => parent ? parent.height - height : 0)
     onClosed: {
         dragOffset = 0
         Kest.navigator.dialogClosed(sheet)
     }
 
-    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
-    exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200 } }
+    // The sheet slides in and out by a shift of its content, so that its place stays bound to
+    // the window's foot whatever the window's size.
+    enter: Transition { NumberAnimation { target: slide; property: "y"; from: sheet.height; to: 0; duration: 250; easing.type: Easing.OutCubic } }
+    exit: Transition { NumberAnimation { target: slide; property: "y"; from: 0; to: sheet.height; duration: 200 } }
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
     contentItem: AccessibleItem { // qmllint disable deferred-property-id
@@ -53,7 +55,10 @@ Popup {
         Accessible.name: sheet.assessment ? sheet.assessment.label : ""
         dismissible: true
         onDismissRequested: sheet.close()
-        transform: Translate { y: sheet.dragOffset }
+        transform: [
+            Translate { id: slide },
+            Translate { y: sheet.dragOffset }
+        ]
 
         Rectangle {
             anchors.fill: parent

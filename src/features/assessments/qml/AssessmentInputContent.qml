@@ -29,6 +29,8 @@ Item {
     readonly property string answerType: assessment ? assessment.assessment_type : ""
 
     Flickable {
+        id: flickable
+
         anchors.fill: parent
         contentHeight: column.height
         boundsBehavior: Flickable.DragOverBounds
@@ -42,7 +44,7 @@ Item {
 
             Item { width: 1; height: 24 }
 
-            KestText {
+            FittedText {
                 objectName: "question"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -89,7 +91,14 @@ Item {
     }
     Component {
         id: videoSlider
-        VideoSliderValues { videoUrl: layout.videoUrl; videoName: layout.assessment ? layout.assessment.label : ""; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        VideoSliderValues {
+            videoUrl: layout.videoUrl // qmllint disable unqualified
+            videoName: layout.assessment ? layout.assessment.label : "" // qmllint disable unqualified
+            // Its slider shows with its frame above the docked button, but the frame is never
+            // lower than 200.
+            maximumHeight: Math.max(200 + 30 + 40, flickable.height - (parent ? parent.y : 0) - 96) // qmllint disable unqualified
+            onValueChanged: answer => layout.valueChanged(answer)
+        }
     }
     Component {
         id: multipleChoice
@@ -114,6 +123,9 @@ Item {
     }
 
     RaisedButton {
+        // Pinned to the page's foot: nothing of the page may lie under it.
+        readonly property bool docked: true
+
         objectName: "answerAction"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -52,6 +52,7 @@ RoundedContainer {
                 width: parent.width
                 role: "title_small"
                 color: Kest.look.colors.assessments
+                maximumLineCount: 1
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 text: row.title

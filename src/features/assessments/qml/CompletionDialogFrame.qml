@@ -70,22 +70,28 @@ Popup {
             }
         }
 
+        // 100 below the title, the picture 285 x 273 between the tabs. Where the page has no
+        // room for them above the buttons (a small phone), the gap shrinks to 24 and then the
+        // picture, as it does where the tabs would be under it (8 clear of each).
         Item {
             id: pictureRow
 
-            y: title.y + title.height + 100
-            width: parent.width
-            height: 273
+            readonly property real room: buttonColumn.y - 16 - (title.y + title.height)
+            readonly property real gap: Math.max(24, Math.min(100, room - 273))
 
-            CompletionTab { x: -20; anchors.verticalCenter: parent.verticalCenter }
-            CompletionTab { x: parent.width - 25; anchors.verticalCenter: parent.verticalCenter }
+            y: title.y + title.height + gap
+            width: parent.width
+            height: Math.max(0, Math.min(273, room - gap, (width - 2 * (25 + 8)) * 273 / 285))
+
+            CompletionTab { x: -20; height: pictureRow.height - 8; anchors.verticalCenter: parent.verticalCenter }
+            CompletionTab { x: parent.width - 25; height: pictureRow.height - 8; anchors.verticalCenter: parent.verticalCenter }
 
             RoundedContainer {
                 id: frame
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 285
-                height: 273
+                width: height * 285 / 273
+                height: parent.height
                 radius: 20
 
                 RoundedClip {
@@ -97,6 +103,9 @@ Popup {
             }
 
             IconStatus {
+                // A mark on the picture's corner, over it by design.
+                readonly property bool badge: true
+
                 x: frame.x + frame.width - width / 2 - 8
                 y: frame.y - height / 2 + 8
                 isComplete: true

@@ -65,7 +65,8 @@ Column {
                 function accessibleToggleAction() { surface.tapped() }
                 function accessiblePressAction() { surface.tapped() }
                 width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
-                height: 80
+                // 80, taller where its text takes more lines (a large text scale).
+                height: Math.max(80, description.implicitHeight + 16)
 
                 Shadow {
                     anchors.fill: parent
@@ -95,7 +96,9 @@ Column {
                     }
                 }
 
-                KestText {
+                FittedText {
+                    id: description
+
                     anchors.centerIn: parent
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter

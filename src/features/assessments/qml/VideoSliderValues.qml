@@ -22,6 +22,10 @@ Column {
 
     signal valueChanged(string answer)
 
+    // The most the frame, the gap and the slider may take, so that the slider shows with the
+    // frame above the page's docked button.
+    property real maximumHeight: Infinity
+
     width: parent ? parent.width : 327
     spacing: videoClip && videoClip.initialized ? 30 : 0
 
@@ -32,10 +36,14 @@ Column {
         id: clipLoader
 
         objectName: "videoSliderClip"
+        // At the clip's own aspect ratio: the column's width, or lower where that is too high.
+        readonly property real aspectRatio: control.videoClip && control.videoClip.initialized
+                                            ? control.videoClip.aspectRatio : 0
+
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width
-        height: control.videoClip && control.videoClip.initialized && control.videoClip.aspectRatio > 0
-                ? width / control.videoClip.aspectRatio : 0
+        width: aspectRatio > 0 ? Math.min(parent.width, height * aspectRatio) : parent.width
+        height: aspectRatio > 0
+                ? Math.min(parent.width / aspectRatio, Math.max(0, control.maximumHeight - 30 - slider.height)) : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
             Accessible.name: control.videoName // qmllint disable unqualified
@@ -47,6 +55,8 @@ Column {
     }
 
     CustomSlider {
+        id: slider
+
         objectName: "answerSlider"
         width: parent.width
         visible: control.videoClip !== null && control.videoClip.initialized

@@ -50,7 +50,7 @@ RoundedContainer {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        KestText {
+        FittedText {
             width: parent.width
             role: "headline_small"
             color: Kest.look.colors.kestNavy

@@ -36,7 +36,7 @@ KestScaffold {
                 width: parent.width
                 height: Math.max(title.height, close.height)
 
-                KestText {
+                FittedText {
                     id: title
 
                     width: parent.width - close.width - 16

@@ -82,8 +82,14 @@ StackScaffold {
                     Behavior on width { NumberAnimation { duration: 500 } }
                 }
 
+                // Inside the ring: smaller at a large text scale where it would reach the ring.
                 ShadowedText {
                     anchors.centerIn: ring
+                    width: Math.min(implicitWidth, ring.width - 2 * ring.lineWidth)
+                    fitWords: false
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
                     role: screen.seeAll ? "display_small" : "display_large"
                     color: Kest.look.colors.kestNavy
                     text: String(screen.healthScore.score)
@@ -104,7 +110,7 @@ StackScaffold {
                 width: parent.width
                 height: Math.max(40, segmentsTitle.implicitHeight, seeAllButton.implicitHeight)
 
-                KestText {
+                FittedText {
                     id: segmentsTitle
 
                     anchors.verticalCenter: parent.verticalCenter

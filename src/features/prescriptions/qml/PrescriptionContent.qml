@@ -61,14 +61,14 @@ KestScaffold {
                 width: parent.width - 24
                 spacing: 4
 
-                KestText {
+                FittedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "label_medium"
                     color: Kest.look.colors.prescriptions
                     text: "PRESCRIPTION"
                 }
-                KestText {
+                FittedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"
@@ -150,10 +150,12 @@ KestScaffold {
                 session: exerciseSession
                 color: Kest.look.colors.prescriptions
             }
+            // 375 high, or as high as the page where that is lower (a small phone at a large
+            // text scale), so that it can be seen whole.
             ExerciseVideo {
                 Accessible.name: content.prescribedExercise.name
                 width: parent.width
-                height: 375
+                height: Math.min(375, scroller.height)
                 session: exerciseSession
                 showProgress: true
             }

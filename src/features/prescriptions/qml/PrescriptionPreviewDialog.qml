@@ -53,16 +53,22 @@ Popup {
         dismissible: true
         onDismissRequested: dialog.close()
         Column {
+            id: column
+
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -30
             width: parent.width - 48
             spacing: 16
 
             Row {
+                id: header
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 24
 
                 RoundedButton {
+                    id: back
+
                     objectName: "previewBackButton"
                     Accessible.name: "Back"
                     anchors.verticalCenter: parent.verticalCenter
@@ -71,8 +77,10 @@ Popup {
                     onTapped: dialog.close()
                 }
 
+                // 100 wide, wider for the figure at a large text scale as far as the buttons allow.
                 Column {
-                    width: 100
+                    width: Math.min(Math.max(100, figure.implicitWidth),
+                                    column.width - back.width - next.width - 2 * header.spacing)
                     spacing: 4
 
                     KestText {
@@ -81,30 +89,25 @@ Popup {
                         role: "label_medium"
                         text: "GET READY"
                     }
-                    Item {
-                        width: parent.width
-                        height: figure.implicitHeight
+                    ShadowedText {
+                        id: figure
 
-                        KestText {
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: 3
-                            visible: !Kest.look.colors.hideDropShadow
-                            role: "display_medium"
-                            color: "#29000000"
-                            text: figure.text
-                        }
-                        KestText {
-                            id: figure
-                            objectName: "previewCountdownFigure"
-                            anchors.centerIn: parent
-                            role: "display_medium"
-                            color: Kest.look.colors.prescriptions
-                            text: Kest.toMinutesFormat(countdown.secondsLeft)
-                        }
+                        objectName: "previewCountdownFigure"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        fitWords: false
+                        shadowOffset: 3
+                        role: "display_medium"
+                        color: Kest.look.colors.prescriptions
+                        text: Kest.toMinutesFormat(countdown.secondsLeft)
                     }
                 }
 
                 RoundedButton {
+                    id: next
+
                     objectName: "previewNextButton"
                     Accessible.name: "Next"
                     anchors.verticalCenter: parent.verticalCenter
@@ -115,6 +118,8 @@ Popup {
             }
 
             KestText {
+                id: label
+
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 role: "label_small"
@@ -122,7 +127,9 @@ Popup {
                 text: "NEXT PRESCRIPTION"
             }
 
-            KestText {
+            FittedText {
+                id: name
+
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 role: "headline_medium"
@@ -130,10 +137,16 @@ Popup {
                 text: dialog.prescribedExercise.name
             }
 
+            // 300 by 300, smaller where the page has no room for it above the bar.
             RoundedContainer {
+                // The column, centred 30 above the middle, stays between the top and the bar.
+                readonly property real room: Math.min(column.width,
+                    Math.min(dialog.height - 60, dialog.height + 60 - 2 * bar.height)
+                    - (header.height + label.height + name.height + 3 * column.spacing))
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 300
+                width: Math.max(0, Math.min(300, room))
+                height: width
 
                 RoundedClip {
                     anchors.fill: parent
@@ -149,6 +162,8 @@ Popup {
         }
 
         PoweredByBottom {
+            id: bar
+
             anchors.bottom: parent.bottom
             width: parent.width
             backgroundColor: Kest.look.colors.kestBeige

@@ -106,7 +106,11 @@ PrescriptionsFrame {
                 readonly property var exercises: section.modelData.prescribed_execises
 
                 objectName: "segmentRow"
-                width: parent.width
+                // It scrolls its cards to the window's edges.
+                x: -24
+                width: parent.width + 48
+                leftMargin: 24
+                rightMargin: 24
                 // 200, or as high as its cards when their names take more lines at a large text
                 // scale.
                 height: Math.max(200, contentItem.childrenRect.height)

@@ -51,7 +51,7 @@ Item {
                 }
             }
 
-            KestText {
+            FittedText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.share * 4 * 3 / 5
                 role: "title_large"
@@ -59,7 +59,7 @@ Item {
                 text: tile.title
             }
 
-            KestText {
+            FittedText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.share * 4 * 2 / 5
                 role: "body_medium"

@@ -20,7 +20,8 @@ Item {
     function accessiblePressAction() { button.tapped() }
 
     width: buttonSize.width
-    height: buttonSize.height
+    // Taller where its label takes more lines than the box holds (a large text scale).
+    height: Math.max(buttonSize.height, label.implicitHeight + 8)
 
     Shadow {
         anchors.fill: parent
@@ -44,13 +45,12 @@ Item {
         onTapped: button.tapped()
     }
 
-    KestText {
+    FittedText {
         id: label
 
         anchors.centerIn: parent
         width: parent.width - 8
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         role: "body_medium"
         text: button.text
         color: button.selected ? Kest.look.colors.kestNavy : Kest.look.colors.kestBlack

@@ -11,7 +11,8 @@ ExpandedTile {
 
     property var question: ({ id: 0, type: "", question: "", icon: "", answers: [], multiple_choice: false, answers_selected: "" })
 
-    // Answer buttons are sized by the kind of question.
+    // Answer buttons are sized by the kind of question; one wider than the tile (a body area on a
+    // small phone) takes the tile's width.
     readonly property size buttonSize: question.type === "Equipment" ? Qt.size(140, 40)
                                      : question.type === "Body Area" ? Qt.size(350, 53)
                                      : question.type === "Focus" ? Qt.size(93, 166)
@@ -30,23 +31,31 @@ ExpandedTile {
             path: tile.question.icon // qmllint disable unqualified
         }
 
-        Row {
+        // Three fifths and two fifths of the row; the answers go under the type where the row
+        // cannot hold both their longest words at their roles' sizes (a small phone at a large
+        // text scale).
+        Grid {
             readonly property real free: parent.width - 26 - parent.spacing
+            readonly property bool tight: (type.widestWord + answersSelected.widestWord) / Kest.look.textScale + 4 > free
 
             anchors.verticalCenter: parent.verticalCenter
             width: free
+            columns: tight ? 1 : 2
+            verticalItemAlignment: Grid.AlignVCenter
 
-            KestText {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.free * 3 / 5
+            FittedText {
+                id: type
+
+                width: parent.tight ? parent.free : parent.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
                 text: tile.question.type // qmllint disable unqualified
             }
 
-            KestText {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.free * 2 / 5
+            FittedText {
+                id: answersSelected
+
+                width: parent.tight ? parent.free : parent.free * 2 / 5
                 role: "body_medium"
                 text: tile.question.answers_selected // qmllint disable unqualified
             }
@@ -81,6 +90,8 @@ ExpandedTile {
         }
 
         Flow {
+            id: answers
+
             width: parent.width
             spacing: 8
 
@@ -91,7 +102,7 @@ ExpandedTile {
                     required property var modelData
 
                     objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
-                    buttonSize: tile.buttonSize // qmllint disable unqualified
+                    buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height) // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected
                     onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice]) // qmllint disable unqualified

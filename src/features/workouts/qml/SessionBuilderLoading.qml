@@ -15,7 +15,6 @@ KestScaffold {
         id: loadingShimmer
 
         x: 16
-        y: 91
         width: parent.width - 32
         height: shapes.height
 

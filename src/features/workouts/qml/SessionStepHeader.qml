@@ -1,5 +1,6 @@
 // The top of the phase and coming-up screens: back and forward buttons around a caption (in
-// capitals) over the count-down figure.
+// capitals) over the count-down figure, in a column 110 wide that grows, as far as the room
+// between the buttons allows, for a figure or caption at a large text scale.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -10,12 +11,17 @@ Row {
     property string caption
     property int secondsLeft: 0
 
+    // The widest the row may be: its parent's width.
+    property real maximumWidth: parent ? parent.width : 0
+
     signal back()
     signal forward()
 
     spacing: 16
 
     RoundedButton {
+        id: back
+
         objectName: "stepBackButton"
         Accessible.name: "Back"
         anchors.verticalCenter: parent.verticalCenter
@@ -25,9 +31,12 @@ Row {
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
-        width: 110
+        width: Math.min(Math.max(110, figure.implicitWidth, caption.implicitWidth),
+                        header.maximumWidth - back.width - next.width - 2 * header.spacing)
 
         KestText {
+            id: caption
+
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             role: "body_medium"
@@ -35,6 +44,8 @@ Row {
         }
 
         ShadowedText {
+            id: figure
+
             objectName: "stepCountdown"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -42,11 +53,15 @@ Row {
             color: Kest.look.colors.session
             shadowOffset: 3
             wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            fitWords: false
             text: Kest.toMinutesFormat(header.secondsLeft)
         }
     }
 
     RoundedButton {
+        id: next
+
         objectName: "stepForwardButton"
         Accessible.name: "Next"
         anchors.verticalCenter: parent.verticalCenter

@@ -122,18 +122,30 @@ StackScaffold {
                         text: category.modelData.name
                     }
 
-                    ListView {
+                    // The row takes its cards' height; it scrolls them to the window's edges
+                    // and has room below them for their shadows.
+                    Item {
                         width: parent.width
-                        height: currentItem ? currentItem.height : 0
-                        orientation: ListView.Horizontal
-                        spacing: 8
-                        clip: true
-                        model: category.modelData.workout_templates
+                        height: row.currentItem ? row.currentItem.height : 0
 
-                        delegate: WorkoutItem {
-                            required property var modelData
+                        ListView {
+                            id: row
 
-                            workoutTemplate: modelData
+                            x: -24
+                            width: parent.width + 48
+                            height: parent.height + 12
+                            leftMargin: 24
+                            rightMargin: 24
+                            orientation: ListView.Horizontal
+                            spacing: 8
+                            clip: true
+                            model: category.modelData.workout_templates
+
+                            delegate: WorkoutItem {
+                                required property var modelData
+
+                                workoutTemplate: modelData
+                            }
                         }
                     }
                 }

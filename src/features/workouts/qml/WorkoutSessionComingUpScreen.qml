@@ -22,6 +22,8 @@ Rectangle {
     }
 
     Column {
+        id: column
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 72
         width: parent.width - 48
@@ -56,10 +58,13 @@ Rectangle {
             text: screen.workoutExercise.exercise_data.name
         }
 
+        // 300 by 300, smaller where the screen has no room for it above the bar.
         RoundedContainer {
+            readonly property real room: Math.min(column.width, bar.y - 16 - column.y - y)
+
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 300
-            height: 300
+            width: Math.max(0, Math.min(300, room))
+            height: width
 
             RoundedClip {
                 anchors.fill: parent
@@ -76,6 +81,8 @@ Rectangle {
     }
 
     PoweredByBottom {
+        id: bar
+
         anchors.bottom: parent.bottom
         width: parent.width
         backgroundColor: Kest.look.colors.kestBeige

@@ -93,91 +93,116 @@ KestScaffold {
         onPreviousRequested: Kest.invoke("workoutSession.setPreviousExercise")
     }
 
-    Column {
-        id: column
+    // The page scrolls only where its parts cannot all fit (a small phone at a large text scale).
+    Flickable {
+        id: page
 
-        y: 76 + 48 - 72
-        width: parent.width
+        anchors.fill: parent
+        contentHeight: Math.max(height, column.y + column.height + 8 + bottomPanel.height)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        // 72 high, or as high as the name's two lines at a large text scale.
-        Item {
+        Column {
+            id: column
+
+            y: 76 + 48 - 72
             width: parent.width
-            height: Math.max(72, exerciseName.implicitHeight)
 
-            ShadowedText {
-                id: exerciseName
+            // 72 high, or as high as the name's two lines at a large text scale.
+            Item {
+                width: parent.width
+                height: Math.max(72, exerciseName.implicitHeight)
 
-                anchors.centerIn: parent
-                width: parent.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                role: "headline_medium"
-                color: Kest.look.colors.kestNavy
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                text: screen.workoutExercise.exercise_data.name
+                ShadowedText {
+                    id: exerciseName
+
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    role: "headline_medium"
+                    color: Kest.look.colors.kestNavy
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: screen.workoutExercise.exercise_data.name
+                }
             }
-        }
 
-        ExerciseTimerFigure {
-            width: parent.width
-            height: implicitHeight
-            session: exerciseSession
-            color: "#FFDAAC57"
-        }
-
-        Item {
-            readonly property real side: screen.height >= 670 ? 375 : 200
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: side
-            height: side
-
-            ExerciseVideo {
-                Accessible.name: screen.workoutExercise.exercise_data.name
-                anchors.fill: parent
+            ExerciseTimerFigure {
+                width: parent.width
+                height: implicitHeight
                 session: exerciseSession
-                showProgress: false
-            }
-        }
-    }
-
-    Column {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        spacing: 8
-
-        // Fades out and in with the playback bar as the form tips come and go.
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            opacity: screen.tipsShown ? 0 : 1
-            visible: opacity > 0
-            spacing: 24
-
-            Behavior on opacity {
-                NumberAnimation { duration: 500 }
+                color: "#FFDAAC57"
             }
 
-            IconLabel {
-                asset: "assets/type_icon.svg"
-                label: screen.workout.workout_template_body.workout_modality
-                iconSize: 28
-                useTextStyleBodyLarge: true
-            }
+            // 375 square on a screen at least 670 high, else 200; smaller, down to 120, where the
+            // panel at the bottom leaves no room for it (a small phone, a large text scale).
+            Item {
+                readonly property real partSide: screen.height >= 670 ? 375 : 200
+                readonly property real room: page.height - bottomPanel.height - 8 - column.y - y
+                readonly property real side: Math.min(parent.width, Math.max(Math.min(partSide, 120), Math.min(partSide, room)))
 
-            IconLabel {
-                asset: "assets/stat_icon.svg"
-                label: screen.movesToGo === 0 ? "Last move"
-                                              : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
-                iconSize: 28
-                useTextStyleBodyLarge: true
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: side
+                height: side
+
+                ExerciseVideo {
+                    Accessible.name: screen.workoutExercise.exercise_data.name
+                    anchors.fill: parent
+                    session: exerciseSession
+                    showProgress: false
+                }
             }
         }
 
-        ExerciseControls {
+        Column {
+            id: bottomPanel
+
+            y: page.contentHeight - height
             width: parent.width
-            height: implicitHeight
-            session: exerciseSession
-            tipsColor: Kest.look.colors.session
+            spacing: 8
+
+            // Fades out and in with the playback bar as the form tips come and go.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                opacity: screen.tipsShown ? 0 : 1
+                visible: opacity > 0
+                spacing: 24
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 500 }
+                }
+
+                // Each takes at most half the row, less the page's insets and the gap: a long label
+                // wraps.
+                IconLabel {
+                    maximumWidth: (screen.width - 48 - 24) / 2
+                    width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
+                    asset: "assets/type_icon.svg"
+                    label: screen.workout.workout_template_body.workout_modality
+                    iconSize: 28
+                    useTextStyleBodyLarge: true
+                }
+
+                IconLabel {
+                    maximumWidth: (screen.width - 48 - 24) / 2
+                    width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
+                    asset: "assets/stat_icon.svg"
+                    label: screen.movesToGo === 0 ? "Last move"
+                                                  : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
+                    iconSize: 28
+                    useTextStyleBodyLarge: true
+                }
+            }
+
+            ExerciseControls {
+                width: parent.width
+                height: implicitHeight
+                session: exerciseSession
+                tipsColor: Kest.look.colors.session
+                tipsHeight: 270
+                tipsInset: 24
+            }
         }
     }
 
