@@ -69,6 +69,10 @@ class MadeAheadScreen : public ScreenTest {
 
 TEST_F(MadeAheadScreen, TheFirstFrameOnScreenDrawsTheStartPagesDataAsDrawnAhead) {
   QQuickWindow& window = host().view().window();
+  // Drawing ahead warms the graphics driver's shader caches; the software renderer has neither
+  // shaders nor a frame it can draw for a window that was never exposed.
+  if (QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
+    GTEST_SKIP() << "the software renderer draws no frame ahead for a window never shown";
   makeAhead();
   const QImage ahead = host().view().renderAhead();
   ASSERT_FALSE(ahead.isNull());
