@@ -1,0 +1,131 @@
+#include "ui/rounded_picture_provider.h"
+
+#include <QImageReader>
+#include <QRectF>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace kest::ui {
+namespace {
+
+// Larger ids are refused: no image is made bigger than a page needs.
+constexpr int kMaxSide = 4096;
+constexpr int kFields = 4;  // the fields before the URL
+// Qt Quick's Image numbers its fill modes Stretch 0, PreserveAspectFit 1, PreserveAspectCrop 2.
+constexpr int kFit = 1;
+constexpr int kCrop = 2;
+
+// Where the picture lands in a box of `box`, as the fill mode places it, centred.
+QRectF placement(QSizeF picture, QSizeF box, int fillMode) {
+  if (fillMode != kFit && fillMode != kCrop) return QRectF(QPointF(), box);
+  const qreal fit = std::min(box.width() / picture.width(), box.height() / picture.height());
+  const qreal cover = std::max(box.width() / picture.width(), box.height() / picture.height());
+  const QSizeF size = picture * (fillMode == kCrop ? cover : fit);
+  return QRectF(QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
+}
+
+// The colour at a point of the picture (in its pixels), between its four nearest pixels, the
+// edge pixels repeated beyond the edge: what a linearly filtered texture gives.
+QRgb sampleBetween(const QImage& picture, qreal x, qreal y) {
+  const qreal fx = std::clamp(x - 0.5, 0.0, picture.width() - 1.0);
+  const qreal fy = std::clamp(y - 0.5, 0.0, picture.height() - 1.0);
+  const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+  const int x1 = std::min(x0 + 1, picture.width() - 1), y1 = std::min(y0 + 1, picture.height() - 1);
+  const qreal tx = fx - x0, ty = fy - y0;
+  const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(y0));
+  const auto* bottom = reinterpret_cast<const QRgb*>(picture.constScanLine(y1));
+  auto mix = [&](int shift) {
+    auto channel = [shift](QRgb c) { return qreal((c >> shift) & 0xff); };
+    const qreal upper = channel(top[x0]) * (1 - tx) + channel(top[x1]) * tx;
+    const qreal lower = channel(bottom[x0]) * (1 - tx) + channel(bottom[x1]) * tx;
+    return qRound(upper * (1 - ty) + lower * ty);
+  };
+  return qRgba(mix(16), mix(8), mix(0), mix(24));
+}
+
+// How much of a pixel centred at a point of a box of `half` half extents lies inside its
+// rounded corners: the signed distance to the edge, antialiased over a pixel.
+qreal insideCorners(qreal x, qreal y, QSizeF half, qreal radius) {
+  const qreal qx = std::abs(x - half.width()) - (half.width() - radius);
+  const qreal qy = std::abs(y - half.height()) - (half.height() - radius);
+  const qreal distance =
+      std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+  return std::clamp(0.5 - distance, 0.0, 1.0);
+}
+
+}  // namespace
+
+QImage cutToCorners(const QImage& picture, const RoundedPicture& how) {
+  const QSize size = how.box;
+  QImage out(size, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  if (picture.isNull() || size.isEmpty()) return out;
+  const QSizeF box = QSizeF(size);
+  const QRectF at = placement(QSizeF(picture.size()), box, how.fillMode);
+  // Averaged: scaled once to its place's size, then sampled pixel for pixel.
+  const QImage source =
+      (how.smooth ? picture.scaled(std::max(1, qRound(at.width())), std::max(1, qRound(at.height())),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  : picture)
+          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const qreal toX = source.width() / at.width(), toY = source.height() / at.height();
+  const qreal radius = std::clamp(how.radius, 0.0, std::min(box.width(), box.height()) / 2);
+  const QSizeF half = box / 2;
+  for (int y = 0; y < size.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    const qreal py = y + 0.5;
+    if (py < at.top() || py > at.bottom()) continue;
+    for (int x = 0; x < size.width(); ++x) {
+      const qreal px = x + 0.5;
+      if (px < at.left() || px > at.right()) continue;
+      const qreal cover = insideCorners(px, py, half, radius);
+      if (cover <= 0) continue;
+      const QRgb c = sampleBetween(source, (px - at.left()) * toX, (py - at.top()) * toY);
+      line[x] = qRgba(qRound(qRed(c) * cover), qRound(qGreen(c) * cover), qRound(qBlue(c) * cover),
+                      qRound(qAlpha(c) * cover));
+    }
+  }
+  return out;
+}
+
+std::optional<RoundedPicture> parseRoundedPicture(const QString& id) {
+  const QStringList parts = id.split('/');
+  if (parts.size() < kFields + 1) return std::nullopt;
+  const QStringList extent = parts[0].split('x');
+  bool ok[5] = {};
+  RoundedPicture how;
+  how.box = QSize(extent.value(0).toInt(&ok[0]), extent.value(1).toInt(&ok[1]));
+  how.radius = parts[1].toDouble(&ok[2]);
+  how.fillMode = parts[2].toInt(&ok[3]);
+  const int smooth = parts[3].toInt(&ok[4]);
+  for (bool fine : ok)
+    if (!fine) return std::nullopt;
+  how.smooth = smooth != 0;
+  how.source = QUrl(QUrl::fromPercentEncoding(parts.mid(kFields).join('/').toUtf8()));
+  const QString scheme = how.source.scheme();
+  if (extent.size() != 2 || how.box.width() <= 0 || how.box.height() <= 0 ||
+      how.box.width() > kMaxSide || how.box.height() > kMaxSide || !(how.radius >= 0) ||
+      how.fillMode < 0 || how.fillMode > kCrop ||
+      (scheme != QLatin1String("file") && scheme != QLatin1String("qrc")))
+    return std::nullopt;
+  return how;
+}
+
+QImage RoundedPictureProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const std::optional<RoundedPicture> how = parseRoundedPicture(id);
+  QImage image;
+  if (how) {
+    const QString path = how->source.scheme() == QLatin1String("qrc")
+                             ? QLatin1Char(':') + how->source.path()
+                             : how->source.toLocalFile();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) image = cutToCorners(picture, *how);
+  }
+  if (size) *size = image.size();
+  return image;
+}
+
+}  // namespace kest::ui
