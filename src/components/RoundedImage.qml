@@ -4,6 +4,8 @@
 // straight from its texture, or, without shaders (the software renderer), as it is, clipped to
 // the box when it covers it. With no radius the picture is drawn as it is. Fill modes: Stretch,
 // PreserveAspectFit and PreserveAspectCrop, centred.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Window
 
@@ -20,7 +22,7 @@ Item {
     // The box in the screen's pixels, as the cut picture is made.
     readonly property size pixels: Qt.size(Math.round(width * Screen.devicePixelRatio),
                                            Math.round(height * Screen.devicePixelRatio))
-    readonly property bool cutOnce: radius > 0 && /^(file|qrc):/.test(source.toString())
+    readonly property bool cutOnce: radius > 0 && /^(file|qrc):/.test(String(source))
     readonly property bool shaded: radius > 0 && !cutOnce && GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: cutOnce ? 0 : image.implicitWidth
@@ -41,7 +43,7 @@ Item {
                 return ""
             return "image://rounded/%1x%2/%3/%4/%5/%6".arg(root.pixels.width).arg(root.pixels.height)
                 .arg((root.radius * Screen.devicePixelRatio).toFixed(2)).arg(root.fillMode)
-                .arg(mipmap ? 1 : 0).arg(encodeURIComponent(root.source.toString()))
+                .arg(mipmap ? 1 : 0).arg(encodeURIComponent(String(root.source)))
         }
     }
 
@@ -50,16 +52,16 @@ Item {
         active: root.shaded
         sourceComponent: RoundedMask {
             objectName: "roundedImage"
-            visible: image.status === Image.Ready
-            source: image
-            radius: root.radius
+            visible: image.status === Image.Ready // qmllint disable unqualified
+            source: image // qmllint disable unqualified
+            radius: root.radius // qmllint disable unqualified
             // Where the picture lands in the box, as the fill mode places it.
             sourceRect: {
                 const w = width, h = height
-                const iw = image.implicitWidth, ih = image.implicitHeight
-                if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch)
+                const iw = image.implicitWidth, ih = image.implicitHeight // qmllint disable unqualified
+                if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch) // qmllint disable unqualified
                     return Qt.rect(0, 0, 1, 1)
-                const scale = image.fillMode === Image.PreserveAspectCrop ? Math.max(w / iw, h / ih)
+                const scale = image.fillMode === Image.PreserveAspectCrop // qmllint disable unqualified ? Math.max(w / iw, h / ih)
                                                                            : Math.min(w / iw, h / ih)
                 const pw = iw * scale / w, ph = ih * scale / h
                 return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)

@@ -51,6 +51,12 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->property("status").toInt() == 1 /* Ready */, c.buttonRaised);
   EXPECT_EQ(image->property("sourceSize").toSize().isEmpty(), !c.buttonRaised);
+  // So does a text's shadow, drawn once as an image.
+  QQuickItem* textShadow = findNamed(item("shadowedTitle"), "textShadow");
+  ASSERT_TRUE(textShadow);
+  EXPECT_EQ(textShadow->isVisible(), c.buttonRaised);
+  EXPECT_EQ(textShadow->property("status").toInt() == 1 /* Ready */, c.buttonRaised);
+  EXPECT_EQ(textShadow->property("source").toUrl().isEmpty(), !c.buttonRaised);
 }
 
 INSTANTIATE_TEST_SUITE_P(
