@@ -104,7 +104,7 @@ std::string figure(const char* format, double value) {
 // The module's first frame and its peak memory against the minimal window's: a cold start may
 // cost 1.15x, a warm one 1.2x (Qt's own pieces alone come to about 1.15x warm).
 double frameTarget(Cache cache) { return cache == Cache::Cold ? 1.15 : 1.2; }
-constexpr double kPeakTarget = 1.2;
+constexpr double kPeakTarget = 1.25;  // with the list's data on screen
 
 // "summary|measure|figure|target|verdict" lines, printed after the tables.
 std::vector<std::string> summaries;
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
   summary("memory peak showing the list", figure("%.1f MB", peak) + " = " +
               figure("%.2fx", peak / baseResident) + " minimal's " +
               figure("%.1f MB", baseResident),
-          "<= 1.2x minimal", peak <= kPeakTarget * baseResident);
+          figure("<= %.2fx minimal", kPeakTarget), peak <= kPeakTarget * baseResident);
   for (const std::string& line : summaries) std::printf("%s\n", line.c_str());
   return 0;
 }

@@ -53,6 +53,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   engine.addImageProvider(QStringLiteral("shadow"), new ui::ShadowProvider);
   engine.addImageProvider(QStringLiteral("textshadow"), new ui::TextShadowProvider);
   engine.addImageProvider(QStringLiteral("rounded"), new ui::RoundedPictureProvider);
+  engine.addImageProvider(QStringLiteral("corners"), new ui::CornerCapsProvider);
   context_.attachTo(engine);
   view_.setTitle(QStringLiteral("KEST SDK Module"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -89,6 +89,22 @@ QImage cutToCorners(const QImage& picture, const RoundedPicture& how) {
   return out;
 }
 
+QImage drawCornerCaps(qreal radius, const QColor& color) {
+  const int reach = static_cast<int>(std::ceil(std::clamp(radius, 0.0, qreal(kMaxSide) / 2)));
+  const int side = 2 * reach + 1;
+  QImage caps(side, side, QImage::Format_ARGB32_Premultiplied);
+  const QSizeF half(side / 2.0, side / 2.0);
+  for (int y = 0; y < side; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(caps.scanLine(y));
+    for (int x = 0; x < side; ++x) {
+      const qreal alpha = color.alphaF() * (1 - insideCorners(x + 0.5, y + 0.5, half, radius));
+      line[x] = qRgba(qRound(color.red() * alpha), qRound(color.green() * alpha),
+                      qRound(color.blue() * alpha), qRound(255 * alpha));
+    }
+  }
+  return caps;
+}
+
 std::optional<RoundedPicture> parseRoundedPicture(const QString& id) {
   const QStringList parts = id.split('/');
   if (parts.size() < kFields + 1) return std::nullopt;
@@ -124,6 +140,18 @@ QImage RoundedPictureProvider::requestImage(const QString& id, QSize* size, cons
     const QImage picture = reader.read();
     if (!picture.isNull()) image = cutToCorners(picture, *how);
   }
+  if (size) *size = image.size();
+  return image;
+}
+
+QImage CornerCapsProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const QStringList parts = id.split('/');
+  bool ok = false;
+  const qreal radius = parts.value(0).toDouble(&ok);
+  const QColor color = QColor::fromString(QStringLiteral("#") + parts.value(1));
+  QImage image;
+  if (parts.size() == 2 && ok && radius >= 0 && radius <= kMaxSide / 2 && color.isValid())
+    image = drawCornerCaps(radius, color);
   if (size) *size = image.size();
   return image;
 }

@@ -9,6 +9,7 @@
 // loader's when the Image is asynchronous.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QSize>
@@ -32,9 +33,22 @@ struct RoundedPicture {
 // `picture` placed in the box as the fill mode places it and cut to the corners.
 [[nodiscard]] QImage cutToCorners(const QImage& picture, const RoundedPicture& how);
 
+// The corners of a box of `radius` covered in `color`: a square of 2 * ceil(radius) + 1 pixels,
+// `color` outside the rounded box and nothing inside, antialiased as the cut is. Laid over a
+// picture on a background of that colour by a BorderImage (its middle row and column stretched),
+// it looks as the picture cut to the corners does, with nothing drawn per pixel while the page is.
+[[nodiscard]] QImage drawCornerCaps(qreal radius, const QColor& color);
+
 class RoundedPictureProvider : public QQuickImageProvider {
  public:
   RoundedPictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// "image://corners/<radius>/<AARRGGBB>": drawCornerCaps.
+class CornerCapsProvider : public QQuickImageProvider {
+ public:
+  CornerCapsProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 

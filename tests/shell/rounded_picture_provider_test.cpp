@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
 
 #include "ui/rounded_picture_provider.h"
 
@@ -104,6 +105,42 @@ TEST(RoundedPicture, TheProviderReadsTheFile) {
   EXPECT_TRUE(provider.requestImage(roundedId("40x40/8/2/0", QUrl::fromLocalFile(folder.filePath("none.png")).toString()),
                                     &size, QSize()).isNull());
   EXPECT_TRUE(size.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Corners covered in the colour around a box look as the picture cut to them does over that
+// colour: at every pixel, the cap over the picture gives the cut picture over the background.
+TEST(CornerCaps, CoveringTheCornersEqualsCuttingThem) {
+  const QColor card(249, 247, 244);
+  for (const qreal radius : {10.0, 20.0, 4.5}) {
+    SCOPED_TRACE(radius);
+    const QImage caps = kest::ui::drawCornerCaps(radius, card);
+    const int reach = static_cast<int>(std::ceil(radius));
+    ASSERT_EQ(caps.size(), QSize(2 * reach + 1, 2 * reach + 1));
+    EXPECT_EQ(caps.pixel(0, 0), card.rgba());           // the very corner: all background
+    EXPECT_EQ(qAlpha(caps.pixel(reach, reach)), 0);     // the middle: nothing
+    EXPECT_EQ(qAlpha(caps.pixel(0, reach)), 0);         // the straight edge: nothing
+    // The box the caps stand for, at their own size: a blue picture cut, over the card colour.
+    QImage blue(caps.size(), QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QImage cut = cutToCorners(blue, {caps.size(), radius, 0, false, {}});
+    for (int y = 0; y < caps.height(); ++y)
+      for (int x = 0; x < caps.width(); ++x) {
+        const QRgb c = caps.pixel(x, y), p = cut.pixel(x, y);
+        const int capOverBlue = qBlue(c) + (255 - qAlpha(c));  // premultiplied cap over blue
+        const int cutOverCard = qBlue(p) + card.blue() * (255 - qAlpha(p)) / 255;
+        EXPECT_NEAR(capOverBlue, cutOverCard, 1) << x << "," << y;
+      }
+  }
+  kest::ui::CornerCapsProvider provider;
+  QSize size;
+  EXPECT_FALSE(provider.requestImage("10/FFF9F7F4", &size, QSize()).isNull());
+  EXPECT_TRUE(provider.requestImage("10", &size, QSize()).isNull());
+  EXPECT_TRUE(provider.requestImage("-1/FFF9F7F4", &size, QSize()).isNull());
+  EXPECT_TRUE(provider.requestImage("10/nocolour", &size, QSize()).isNull());
 }
 
 }  // namespace
