@@ -1,6 +1,7 @@
 #include "ui/rounded_picture_provider.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
@@ -25,25 +26,6 @@ QRectF placement(QSizeF picture, QSizeF box, int fillMode) {
   return QRectF(QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
 }
 
-// The colour at a point of the picture (in its pixels), between its four nearest pixels, the
-// edge pixels repeated beyond the edge: what a linearly filtered texture gives.
-QRgb sampleBetween(const QImage& picture, qreal x, qreal y) {
-  const qreal fx = std::clamp(x - 0.5, 0.0, picture.width() - 1.0);
-  const qreal fy = std::clamp(y - 0.5, 0.0, picture.height() - 1.0);
-  const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-  const int x1 = std::min(x0 + 1, picture.width() - 1), y1 = std::min(y0 + 1, picture.height() - 1);
-  const qreal tx = fx - x0, ty = fy - y0;
-  const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(y0));
-  const auto* bottom = reinterpret_cast<const QRgb*>(picture.constScanLine(y1));
-  auto mix = [&](int shift) {
-    auto channel = [shift](QRgb c) { return qreal((c >> shift) & 0xff); };
-    const qreal upper = channel(top[x0]) * (1 - tx) + channel(top[x1]) * tx;
-    const qreal lower = channel(bottom[x0]) * (1 - tx) + channel(bottom[x1]) * tx;
-    return qRound(upper * (1 - ty) + lower * ty);
-  };
-  return qRgba(mix(16), mix(8), mix(0), mix(24));
-}
-
 // How much of a pixel centred at a point of a box of `half` half extents lies inside its
 // rounded corners: the signed distance to the edge, antialiased over a pixel.
 qreal insideCorners(qreal x, qreal y, QSizeF half, qreal radius) {
@@ -63,25 +45,29 @@ QImage cutToCorners(const QImage& picture, const RoundedPicture& how) {
   if (picture.isNull() || size.isEmpty()) return out;
   const QSizeF box = QSizeF(size);
   const QRectF at = placement(QSizeF(picture.size()), box, how.fillMode);
-  // Averaged: scaled once to its place's size, then sampled pixel for pixel.
-  const QImage source =
-      (how.smooth ? picture.scaled(std::max(1, qRound(at.width())), std::max(1, qRound(at.height())),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  : picture)
-          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const qreal toX = source.width() / at.width(), toY = source.height() / at.height();
+  {
+    // Sampled between the four nearest pixels at each pixel's centre, as a linearly filtered
+    // texture is; averaged first when smooth, as a mipmapped one is.
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(at, how.smooth ? picture.scaled(std::max(1, qRound(at.width())),
+                                                      std::max(1, qRound(at.height())),
+                                                      Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation)
+                                     : picture);
+  }
+  // Only the corners' squares are cut; everything else the picture covers stays whole.
   const qreal radius = std::clamp(how.radius, 0.0, std::min(box.width(), box.height()) / 2);
   const QSizeF half = box / 2;
+  const int corner = std::min(static_cast<int>(std::ceil(radius)) + 1, size.width() / 2 + 1);
+  const int cornerRows = std::min(corner, size.height() / 2 + 1);
   for (int y = 0; y < size.height(); ++y) {
+    if (y >= cornerRows && y < size.height() - cornerRows) continue;
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    const qreal py = y + 0.5;
-    if (py < at.top() || py > at.bottom()) continue;
     for (int x = 0; x < size.width(); ++x) {
-      const qreal px = x + 0.5;
-      if (px < at.left() || px > at.right()) continue;
-      const qreal cover = insideCorners(px, py, half, radius);
-      if (cover <= 0) continue;
-      const QRgb c = sampleBetween(source, (px - at.left()) * toX, (py - at.top()) * toY);
+      if (x == corner && x < size.width() - corner) x = size.width() - corner;
+      const qreal cover = insideCorners(x + 0.5, y + 0.5, half, radius);
+      const QRgb c = line[x];
       line[x] = qRgba(qRound(qRed(c) * cover), qRound(qGreen(c) * cover), qRound(qBlue(c) * cover),
                       qRound(qAlpha(c) * cover));
     }

@@ -95,25 +95,35 @@ std::vector<float> coverage(const TextShadow& shadow, QSize size, QPointF origin
   return cover;
 }
 
-// One Gaussian pass along rows (`step` 1) or columns (`step` the row length); outside the image
-// is nothing.
+// One Gaussian pass across (along each row) or down (along each column); outside the image is
+// nothing. Both run along rows of memory, so that the inner loops are plain sums of rows.
 std::vector<float> blurPass(const std::vector<float>& in, QSize size, bool down,
                             const std::vector<float>& weights) {
-  std::vector<float> out(in.size(), 0.0f);
   const int reach = static_cast<int>(weights.size()) - 1;
-  const int length = down ? size.height() : size.width();
-  const int lines = down ? size.width() : size.height();
-  const size_t along = down ? size.width() : 1;
-  const size_t across = down ? 1 : size.width();
-  for (int l = 0; l < lines; ++l) {
-    const size_t base = l * across;
-    for (int i = 0; i < length; ++i) {
-      float sum = in[base + i * along] * weights[0];
-      for (int k = 1; k <= reach; ++k) {
-        if (i - k >= 0) sum += in[base + (i - k) * along] * weights[k];
-        if (i + k < length) sum += in[base + (i + k) * along] * weights[k];
+  const int width = size.width(), height = size.height();
+  std::vector<float> out(in.size(), 0.0f);
+  if (down) {
+    for (int y = 0; y < height; ++y) {
+      float* row = out.data() + static_cast<size_t>(y) * width;
+      for (int k = -reach; k <= reach; ++k) {
+        if (y + k < 0 || y + k >= height) continue;
+        const float w = weights[static_cast<size_t>(std::abs(k))];
+        const float* from = in.data() + static_cast<size_t>(y + k) * width;
+        for (int x = 0; x < width; ++x) row[x] += w * from[x];
       }
-      out[base + i * along] = sum;
+    }
+    return out;
+  }
+  // Across: each row padded with nothing on both sides.
+  std::vector<float> padded(static_cast<size_t>(width + 2 * reach), 0.0f);
+  for (int y = 0; y < height; ++y) {
+    const float* from = in.data() + static_cast<size_t>(y) * width;
+    std::copy(from, from + width, padded.begin() + reach);
+    float* row = out.data() + static_cast<size_t>(y) * width;
+    for (int k = -reach; k <= reach; ++k) {
+      const float w = weights[static_cast<size_t>(std::abs(k))];
+      const float* shifted = padded.data() + reach + k;
+      for (int x = 0; x < width; ++x) row[x] += w * shifted[x];
     }
   }
   return out;

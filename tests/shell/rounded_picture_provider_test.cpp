@@ -79,7 +79,8 @@ TEST(RoundedPicture, SamplesAsATextureWould) {
   }
   const QImage wide = cutToCorners(halves, {QSize(4, 2), 0, 0, false, {}});
   const int expected[] = {0, 64, 191, 255};
-  for (int x = 0; x < 4; ++x) EXPECT_NEAR(qRed(wide.pixel(x, 0)), expected[x], 1) << x;
+  // Within a few levels: the filtering is done in fixed point, as a texture unit does it.
+  for (int x = 0; x < 4; ++x) EXPECT_NEAR(qRed(wide.pixel(x, 0)), expected[x], 3) << x;
 
   QImage stripes(40, 40, QImage::Format_RGB32);
   for (int x = 0; x < 40; ++x)
