@@ -1,11 +1,11 @@
 #include "ui/rounded_picture_provider.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kest::ui {
 namespace {
@@ -24,6 +24,35 @@ QRectF placement(QSizeF picture, QSizeF box, int fillMode) {
   const qreal cover = std::max(box.width() / picture.width(), box.height() / picture.height());
   const QSizeF size = picture * (fillMode == kCrop ? cover : fit);
   return QRectF(QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
+}
+
+// Where a picture of `length` pixels is sampled for each of `count` pixels, the first at `start`
+// (in the picture's pixels, `step` apart): between its two nearest pixels, the edge pixels
+// repeated beyond the edge, as a linearly filtered texture is; the weight of the farther in
+// 256ths.
+struct Tap {
+  int near, far, toFar;
+};
+std::vector<Tap> taps(int count, qreal start, qreal step, int length) {
+  std::vector<Tap> out(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const qreal at = std::clamp(start + (i + 0.5) * step - 0.5, 0.0, length - 1.0);
+    const int near = static_cast<int>(at);
+    out[static_cast<size_t>(i)] = {near, std::min(near + 1, length - 1),
+                                   static_cast<int>(std::lround((at - near) * 256))};
+  }
+  return out;
+}
+
+// Four neighbouring pixels mixed by the weights of the right and the lower ones, in 256ths.
+QRgb between(QRgb topLeft, QRgb topRight, QRgb bottomLeft, QRgb bottomRight, int across, int down) {
+  auto mix = [&](int shift) {
+    auto channel = [shift](QRgb p) { return static_cast<int>((p >> shift) & 0xff); };
+    const int high = channel(topLeft) * (256 - across) + channel(topRight) * across;
+    const int low = channel(bottomLeft) * (256 - across) + channel(bottomRight) * across;
+    return (high * (256 - down) + low * down + (1 << 15)) >> 16;
+  };
+  return qRgba(mix(16), mix(8), mix(0), mix(24));
 }
 
 // How much of a pixel centred at a point of a box of `half` half extents lies inside its
@@ -45,31 +74,40 @@ QImage cutToCorners(const QImage& picture, const RoundedPicture& how) {
   if (picture.isNull() || size.isEmpty()) return out;
   const QSizeF box = QSizeF(size);
   const QRectF at = placement(QSizeF(picture.size()), box, how.fillMode);
-  {
-    // Sampled between the four nearest pixels at each pixel's centre, as a linearly filtered
-    // texture is; averaged first when smooth, as a mipmapped one is.
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(at, how.smooth ? picture.scaled(std::max(1, qRound(at.width())),
-                                                      std::max(1, qRound(at.height())),
-                                                      Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation)
-                                     : picture);
-  }
-  // Only the corners' squares are cut; everything else the picture covers stays whole.
+  // Averaged: scaled once to its place's size, then sampled pixel for pixel.
+  const QImage source =
+      (how.smooth ? picture.scaled(std::max(1, qRound(at.width())), std::max(1, qRound(at.height())),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  : picture)
+          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const qreal toX = source.width() / at.width(), toY = source.height() / at.height();
+  // The pixels whose centres the picture covers.
+  const int left = std::max(0, static_cast<int>(std::ceil(at.left() - 0.5)));
+  const int right = std::min(size.width() - 1, static_cast<int>(std::floor(at.right() - 0.5)));
+  const int top = std::max(0, static_cast<int>(std::ceil(at.top() - 0.5)));
+  const int bottom = std::min(size.height() - 1, static_cast<int>(std::floor(at.bottom() - 0.5)));
+  if (left > right || top > bottom) return out;
+  const std::vector<Tap> columns = taps(right - left + 1, (left - at.left()) * toX, toX, source.width());
+  const std::vector<Tap> rows = taps(bottom - top + 1, (top - at.top()) * toY, toY, source.height());
   const qreal radius = std::clamp(how.radius, 0.0, std::min(box.width(), box.height()) / 2);
   const QSizeF half = box / 2;
-  const int corner = std::min(static_cast<int>(std::ceil(radius)) + 1, size.width() / 2 + 1);
-  const int cornerRows = std::min(corner, size.height() / 2 + 1);
-  for (int y = 0; y < size.height(); ++y) {
-    if (y >= cornerRows && y < size.height() - cornerRows) continue;
+  const int corner = static_cast<int>(std::ceil(radius)) + 1;  // the pixels a corner can reach
+  for (int y = top; y <= bottom; ++y) {
+    const Tap& r = rows[static_cast<size_t>(y - top)];
+    const auto* upper = reinterpret_cast<const QRgb*>(source.constScanLine(r.near));
+    const auto* lower = reinterpret_cast<const QRgb*>(source.constScanLine(r.far));
+    const bool cornerRow = y < corner || y >= size.height() - corner;
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) {
-      if (x == corner && x < size.width() - corner) x = size.width() - corner;
+    for (int x = left; x <= right; ++x) {
+      const Tap& c = columns[static_cast<size_t>(x - left)];
+      const QRgb sample = between(upper[c.near], upper[c.far], lower[c.near], lower[c.far], c.toFar, r.toFar);
+      if (!cornerRow || (x >= corner && x < size.width() - corner)) {
+        line[x] = sample;
+        continue;
+      }
       const qreal cover = insideCorners(x + 0.5, y + 0.5, half, radius);
-      const QRgb c = line[x];
-      line[x] = qRgba(qRound(qRed(c) * cover), qRound(qGreen(c) * cover), qRound(qBlue(c) * cover),
-                      qRound(qAlpha(c) * cover));
+      line[x] = qRgba(qRound(qRed(sample) * cover), qRound(qGreen(sample) * cover),
+                      qRound(qBlue(sample) * cover), qRound(qAlpha(sample) * cover));
     }
   }
   return out;
