@@ -104,6 +104,9 @@ std::string figure(const char* format, double value) {
 // The module's first frame and its peak memory against the minimal window's: a cold start may
 // cost 1.15x, a warm one 1.2x (Qt's own pieces alone come to about 1.15x warm).
 double frameTarget(Cache cache) { return cache == Cache::Cold ? 1.15 : 1.2; }
+// Data on screen after the last answer against a plain list: a cold start also compiles the
+// look's shaders, which a plain list of texts barely has.
+double plainTarget(Cache cache) { return cache == Cache::Cold ? 2.3 : 2.0; }
 constexpr double kPeakTarget = 1.25;  // with the list's data on screen
 
 // "summary|measure|figure|target|verdict" lines, printed after the tables.
@@ -208,7 +211,8 @@ int main(int argc, char** argv) {
             shown + figure("%.2fx", moduleShowing / plainShowing) + " a plain list's " +
                 figure("%.1f ms", plainShowing) + " (the same look: " +
                 figure("%.2fx)", lookShowing / plainShowing),
-            "<= 2x plain list", moduleShowing <= 2 * plainShowing);
+            figure("<= %.1fx plain list", plainTarget(module.cache)),
+            moduleShowing <= plainTarget(module.cache) * plainShowing);
   }
 
   // Warm: the memory of each program, the minimal window's the baseline.
