@@ -1,5 +1,5 @@
-// One card of the same-look list: a rounded beige box with its drop shadow, the picture cut to
-// rounded corners in a white box, the title and the description, and the completion mark.
+// One card of the same-look list: a rounded beige box with its drop shadow, the picture in a white
+// box with its corners covered in the card's colour, the title and the description, and the completion mark.
 import QtQuick
 
 Item {
@@ -47,30 +47,17 @@ Item {
                 id: image
 
                 anchors.fill: parent
-                visible: false
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 source: card.picture
             }
 
-            // The picture cut to the box's corners, where its fit places it.
-            ShaderEffect {
-                readonly property var source: image
-                readonly property real radius: 10
-                readonly property size boxSize: Qt.size(width, height)
-                readonly property rect sourceRect: {
-                    const w = width, h = height
-                    const iw = image.implicitWidth, ih = image.implicitHeight
-                    if (!(w > 0 && h > 0 && iw > 0 && ih > 0))
-                        return Qt.rect(0, 0, 1, 1)
-                    const scale = Math.min(w / iw, h / ih)
-                    const pw = iw * scale / w, ph = ih * scale / h
-                    return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)
-                }
-
+            // The picture's corners covered in the card's colour, as the box's own corners are.
+            BorderImage {
                 anchors.fill: parent
                 visible: image.status === Image.Ready
-                fragmentShader: "qrc:/Bench/SameLook/shaders/rounded.frag.qsb"
+                border { left: 10; right: 10; top: 10; bottom: 10 }
+                source: "same_look/picture_corners.png"
             }
         }
 

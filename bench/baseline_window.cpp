@@ -1,5 +1,7 @@
 #include "baseline_window.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickView>
@@ -31,6 +33,17 @@ void fetchAll(QNetworkAccessManager& network, const QString& backend, const QStr
 }
 
 }  // namespace
+
+BaselineData assessmentNames() {
+  return {.paths = {"/api/v1/assessments"},
+          .show = [](QQuickItem& root, const QList<QByteArray>& bodies) {
+            QStringList names;
+            for (const QJsonValue& assessment : QJsonDocument::fromJson(bodies[0])["result"].toArray())
+              names.append(assessment["label"].toString());
+            root.setProperty("names", names);
+          },
+          .shown = [](QQuickItem& root) { return !root.property("names").toStringList().isEmpty(); }};
+}
 
 int runBaselineWindow(QGuiApplication& app, const QUrl& page, const BaselineData& data) {
   const QString backend = optionValue(app.arguments(), "--backend");

@@ -25,6 +25,10 @@ struct BaselineData {
   std::function<bool(QQuickItem& root)> shown;
 };
 
+// The minimal window's data: the demo user's assessments, fetched as the module's list page does,
+// their names handed to the page's `names` (a plain list of texts).
+[[nodiscard]] BaselineData assessmentNames();
+
 // Runs the program's event loop; returns its exit status.
 int runBaselineWindow(QGuiApplication& app, const QUrl& page, const BaselineData& data);
 

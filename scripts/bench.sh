@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised into build-bench/ and runs them all, one after another:
 # the count-down, record reading, media cache lookups, the start-up and memory of the module
-# against the smallest Qt Quick window and its data on screen also against the same look drawn
-# by a plain QML page (startup_bench builds and launches both baselines), where that data frame's
+# against the smallest Qt Quick window and against Qt's own pieces, and its data on screen also
+# against the same look drawn by a plain QML page (startup_bench builds and launches the three
+# baselines), where that data frame's
 # time goes in each of the three, page transitions against a plain StackView push,
 # scrolling long lists against a plain ListView (both also pinned to one core, module and
 # baseline alike), each page's cost at rest against an idle window or a plain video page (the

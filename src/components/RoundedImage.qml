@@ -1,48 +1,85 @@
-// A picture cut to circular corners of `radius`. The rounded-corner shader draws it straight from
-// the picture's texture (no layer: nothing is drawn twice); without shaders (the software
-// renderer), or with no radius, the picture is drawn as it is, clipped to the box when it covers
-// it. Fill modes: Stretch, PreserveAspectFit and PreserveAspectCrop, centred.
+// A picture cut to circular corners of `radius`. A picture on this device (a file or a resource)
+// is cut once, when it is decoded ("image://rounded", at the box's size in the screen's pixels),
+// and drawn as a plain picture. One from the network is drawn as it is with its corners covered
+// in `background` ("image://corners") when that is an opaque colour (the colour around the box),
+// otherwise by the rounded-corner shader straight from its texture, or, without shaders (the
+// software renderer), as it is, clipped to the box when it covers it. With no radius the picture
+// is drawn as it is. Fill modes: Stretch, PreserveAspectFit and PreserveAspectCrop, centred.
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
+import QtQuick.Window
 
 Item {
     id: root
 
-    property alias source: image.source
-    property alias fillMode: image.fillMode
+    property url source
+    property int fillMode: Image.Stretch
     property alias asynchronous: image.asynchronous
     property alias mipmap: image.mipmap
     readonly property alias status: image.status
     property real radius: Corners.small
+    // The opaque colour around the box, when it is known; transparent when not.
+    property color background: "transparent"
 
-    implicitWidth: image.implicitWidth
-    implicitHeight: image.implicitHeight
+    // The box in the screen's pixels, as the cut picture is made.
+    readonly property size pixels: Qt.size(Math.round(width * Screen.devicePixelRatio),
+                                           Math.round(height * Screen.devicePixelRatio))
+    readonly property bool cutOnce: radius > 0 && /^(file|qrc):/.test(String(source))
+    readonly property bool capped: radius > 0 && !cutOnce && background.a === 1
+    readonly property bool shaded: radius > 0 && !cutOnce && !capped && GraphicsInfo.api !== GraphicsInfo.Software
+
+    implicitWidth: cutOnce ? 0 : image.implicitWidth
+    implicitHeight: cutOnce ? 0 : image.implicitHeight
 
     Image {
         id: image
 
-        readonly property bool rounded: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
-
+        objectName: root.cutOnce ? "roundedImage" : ""
         anchors.fill: parent
-        clip: !rounded && fillMode === Image.PreserveAspectCrop
-        visible: !rounded
+        clip: !root.cutOnce && !root.shaded && fillMode === Image.PreserveAspectCrop
+        visible: !root.shaded
+        fillMode: root.cutOnce ? Image.Stretch : root.fillMode
+        source: {
+            if (!root.cutOnce)
+                return root.source
+            if (!(root.pixels.width > 0 && root.pixels.height > 0))
+                return ""
+            return "image://rounded/%1x%2/%3/%4/%5/%6".arg(root.pixels.width).arg(root.pixels.height)
+                .arg((root.radius * Screen.devicePixelRatio).toFixed(2)).arg(root.fillMode)
+                .arg(mipmap ? 1 : 0).arg(encodeURIComponent(String(root.source)))
+        }
     }
 
-    RoundedMask {
-        objectName: "roundedImage"
+    BorderImage {
+        objectName: root.capped ? "roundedImage" : ""
         anchors.fill: parent
-        visible: image.rounded && image.status === Image.Ready
-        source: image
-        radius: root.radius
-        // Where the picture lands in the box, as the fill mode places it.
-        sourceRect: {
-            const w = width, h = height
-            const iw = image.implicitWidth, ih = image.implicitHeight
-            if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch)
-                return Qt.rect(0, 0, 1, 1)
-            const scale = image.fillMode === Image.PreserveAspectCrop ? Math.max(w / iw, h / ih)
-                                                                       : Math.min(w / iw, h / ih)
-            const pw = iw * scale / w, ph = ih * scale / h
-            return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)
+        visible: root.capped && image.status === Image.Ready
+        readonly property int reach: Math.ceil(root.radius)
+        border { left: reach; right: reach; top: reach; bottom: reach }
+        source: visible ? "image://corners/%1/%2".arg(root.radius.toFixed(2))
+                                                   .arg(String(root.background).slice(1)) : ""
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shaded
+        sourceComponent: RoundedMask {
+            objectName: "roundedImage"
+            visible: image.status === Image.Ready // qmllint disable unqualified
+            source: image // qmllint disable unqualified
+            radius: root.radius // qmllint disable unqualified
+            // Where the picture lands in the box, as the fill mode places it.
+            sourceRect: {
+                const w = width, h = height
+                const iw = image.implicitWidth, ih = image.implicitHeight // qmllint disable unqualified
+                if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch) // qmllint disable unqualified
+                    return Qt.rect(0, 0, 1, 1)
+                const crop = image.fillMode === Image.PreserveAspectCrop // qmllint disable unqualified
+                const scale = crop ? Math.max(w / iw, h / ih) : Math.min(w / iw, h / ih)
+                const pw = iw * scale / w, ph = ih * scale / h
+                return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)
+            }
         }
     }
 }

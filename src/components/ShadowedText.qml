@@ -1,11 +1,11 @@
 // A text with the module's soft text shadow (black at alpha 41, offset down by `shadowOffset`,
 // blurred by `shadowBlur`, twice the offset unless given), unless the host hides shadows.
-// The shadow is a copy of the text drawn into a layer and blurred across and then down; each
-// layer is redrawn only when the text changes. Without shaders (the software renderer) the copy
-// is drawn unblurred.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// The shadow is drawn once per text, font, size and colour into an image ("image://textshadow",
+// laid out as this text is and blurred by a Gaussian across and then down) that is shown under
+// the text: nothing is blurred while the page is drawn. The shadow follows the text's wrapping,
+// alignment, line limit and elision; line heights other than the font's own are not carried.
 import QtQuick
+import QtQuick.Window
 import Kest.Ui
 
 FittedText {
@@ -14,48 +14,37 @@ FittedText {
     property real shadowOffset: 1
     property real shadowBlur: 2 * shadowOffset
 
-    Item {
+    Image {
         id: shadow
 
         // The deviation of the blur, as the blur radius is read by the module's designs.
-        readonly property real sigma: label.shadowBlur > 0 ? label.shadowBlur * 0.57735 + 0.5 : 0
-        readonly property bool blurred: sigma > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        readonly property real sigma: label.shadowBlur > 0 ? Math.min(label.shadowBlur * 0.57735 + 0.5, 4) : 0
         // Room around the text for the blur to fade out in.
-        readonly property int margin: blurred ? Math.ceil(3 * Math.min(sigma, 4)) : 0
+        readonly property int margin: Math.ceil(3 * sigma)
 
         objectName: "textShadow"  // drawn, but not a text of its own for those who read the page
         x: -margin
         y: label.shadowOffset - margin
         z: -1
-        width: label.width + 2 * margin
-        height: label.height + 2 * margin
+        // The image's own size: whole pixels, the text's box at the margin.
+        width: Math.ceil(label.width) + 2 * margin
+        height: Math.ceil(label.height) + 2 * margin
         visible: !Kest.look.colors.hideDropShadow
-        layer.enabled: blurred
-        layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4); vertical: true } // qmllint disable unqualified
-
-        Item {
-            anchors.fill: parent
-            layer.enabled: shadow.blurred
-            layer.effect: GaussianPass { sigma: Math.min(shadow.sigma, 4) } // qmllint disable unqualified
-
-            Text {
-                x: shadow.margin
-                y: shadow.margin
-                width: label.width
-                height: label.height
-                text: label.text
-                font: label.font
-                color: "#29000000"
-                wrapMode: label.wrapMode
-                fontSizeMode: label.fontSizeMode
-                minimumPixelSize: label.minimumPixelSize
-                horizontalAlignment: label.horizontalAlignment
-                verticalAlignment: label.verticalAlignment
-                maximumLineCount: label.maximumLineCount
-                elide: label.elide
-                lineHeight: label.lineHeight
-                lineHeightMode: label.lineHeightMode
-            }
+        // Drawn at the screen's own pixels.
+        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), 0) // qmllint disable type
+        source: {
+            if (!visible || !(label.width > 0) || !(label.height > 0) || label.text === "")
+                return ""
+            const f = label.font
+            // A text as wide as its longest line is not wrapped (as Qt Quick lays it out), whatever
+            // the rounding of its width.
+            const wrap = label.width >= label.implicitWidth ? Text.NoWrap : label.wrapMode
+            return "image://textshadow/" + [
+                (Math.ceil(label.width * 100) / 100) + "x" + (Math.ceil(label.height * 100) / 100),
+                sigma.toFixed(4), "29000000", f.pixelSize, f.weight, f.italic ? 1 : 0, wrap,
+                label.horizontalAlignment,
+                label.verticalAlignment, label.maximumLineCount === 2147483647 ? 0 : label.maximumLineCount,
+                label.elide, encodeURIComponent(f.family), encodeURIComponent(label.text)].join("/")
         }
     }
 }

@@ -19,7 +19,9 @@
 #include "shell/fonts.h"
 #include "shell/routes.h"
 #include "shell/start_page.h"
+#include "ui/rounded_picture_provider.h"
 #include "ui/shadow_provider.h"
+#include "ui/text_shadow_provider.h"
 #include "ui/tinted_svg_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Kest_UiPlugin)
@@ -53,6 +55,9 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   engine.addImportPath(QStringLiteral("qrc:/"));
   engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedSvgProvider);
   engine.addImageProvider(QStringLiteral("shadow"), new ui::ShadowProvider);
+  engine.addImageProvider(QStringLiteral("textshadow"), new ui::TextShadowProvider);
+  engine.addImageProvider(QStringLiteral("rounded"), new ui::RoundedPictureProvider);
+  engine.addImageProvider(QStringLiteral("corners"), new ui::CornerCapsProvider);
   context_.attachTo(engine);
   view_.setTitle(QStringLiteral("KEST SDK Module"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);

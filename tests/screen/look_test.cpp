@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QSGRendererInterface>
@@ -16,6 +17,7 @@
 
 #include "screen_fixture.h"
 #include "support/event_loop.h"
+#include "support/scripted_http_server.h"
 
 namespace kest::test {
 namespace {
@@ -56,6 +58,12 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->property("status").toInt() == 1 /* Ready */, c.buttonRaised);
   EXPECT_EQ(image->property("sourceSize").toSize().isEmpty(), !c.buttonRaised);
+  // So does a text's shadow, drawn once as an image.
+  QQuickItem* textShadow = findNamed(item("shadowedTitle"), "textShadow");
+  ASSERT_TRUE(textShadow);
+  EXPECT_EQ(textShadow->isVisible(), c.buttonRaised);
+  EXPECT_EQ(textShadow->property("status").toInt() == 1 /* Ready */, c.buttonRaised);
+  EXPECT_EQ(textShadow->property("source").toUrl().isEmpty(), !c.buttonRaised);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,19 +174,40 @@ TEST_F(LookScreen, ANewPrimaryColourMovesThereLinearly) {
 }
 
 // A picture and a box cut to rounded corners show the page at their corners and themselves
-// inside; the picture covers its box.
-TEST_F(LookScreen, PicturesAndBoxesAreCutToTheirCorners) {
-  QTemporaryDir folder;
+// inside; the picture covers its box. A picture on this device is cut once as it is decoded; one
+// from the network has its corners covered in the colour around it when that is known, and is
+// cut by the shader only when it is not.
+struct CutCase {
+  const char* name;
+  bool fromNetwork;
+  const char* background;  // "" for none
+  const char* drawnBy;     // the class of the item that draws the cut picture
+};
+
+class CutTest : public LookScreen, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutTest, PicturesAndBoxesAreCutToTheirCorners) {
+  const CutCase& c = GetParam();
   QImage red(300, 200, QImage::Format_RGB32);
   red.fill(Qt::red);
+  QTemporaryDir folder;
   const QString file = folder.filePath("red.png");
   ASSERT_TRUE(red.save(file));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  ScriptedHttpServer server;
+  server.answer("GET", "/red.png", fileReply(saved.readAll()));
   open("#3E66B9");
   if (const auto why = shadersUnavailable()) GTEST_SKIP() << *why;
   QQuickItem* picture = item("roundedPicture");
-  picture->setProperty("source", QUrl::fromLocalFile(file));
-  ASSERT_TRUE(waitUntil([&] { return findNamed(picture, "roundedImage")->isVisible(); }));
+  if (*c.background) picture->setProperty("background", QColor(c.background));
+  picture->setProperty("source", c.fromNetwork ? QUrl(server.url("/red.png")) : QUrl::fromLocalFile(file));
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* drawn = findNamed(picture, "roundedImage");
+    return drawn && drawn->isVisible();
+  }));
   settle();
+  EXPECT_TRUE(findNamed(picture, "roundedImage")->inherits(c.drawnBy));
 
   const QImage shot = grab();
   for (QQuickItem* cut : {picture, item("roundedClip")}) {
@@ -189,6 +218,13 @@ TEST_F(LookScreen, PicturesAndBoxesAreCutToTheirCorners) {
       EXPECT_EQ(pixel(shot, cut, inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutTest,
+    testing::Values(CutCase{"onThisDevice", false, "", "QQuickImage"},
+                    CutCase{"fromTheNetworkOnAKnownColour", true, "white", "QQuickBorderImage"},
+                    CutCase{"fromTheNetwork", true, "", "QQuickShaderEffect"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Counts the faint shadow pixels around a text: pixels a little darker than the white page.
 int faintPixelsAround(const QImage& shot, QQuickItem* text) {

@@ -3,7 +3,9 @@
 // while it loads and an error icon if it fails; an empty URL shows the empty-image picture and
 // asks for nothing. Only what is shown is made: a list of pictures makes no stand-ins, marks or
 // indicators for pictures that have no need of them, and the indicator is made between frames.
-// With a `radius`, the picture and the empty-image picture are cut to those corners.
+// With a `radius`, the picture and the empty-image picture are cut to those corners; a
+// `background` (the opaque colour around the box, when known) lets a picture from the network be
+// cut without a shader (see RoundedImage).
 // Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
 // (see .qmllint.ini).
 import QtQuick
@@ -17,6 +19,7 @@ Item {
     // Stretch, PreserveAspectFit or PreserveAspectCrop, centred.
     property int fillMode: Image.PreserveAspectFit
     property real radius: 0
+    property color background: "transparent"
 
     implicitWidth: 180
     implicitHeight: 180
@@ -42,6 +45,7 @@ Item {
 
                 anchors.fill: parent
                 radius: root.radius // qmllint disable unqualified
+                background: root.background // qmllint disable unqualified
                 fillMode: root.fillMode // qmllint disable unqualified
                 asynchronous: true
                 source: {

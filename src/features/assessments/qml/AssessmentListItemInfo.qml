@@ -40,6 +40,7 @@ RoundedContainer {
                 imageUrl: row.imageUrl
                 fillMode: Image.PreserveAspectFit
                 radius: Corners.small
+                background: row.color  // the card's, around the white box of the same corners
             }
         }
 

@@ -31,6 +31,7 @@ RoundedContainer {
             imageUrl: item.imageUrl
             fillMode: Image.PreserveAspectCrop
             radius: Corners.small
+            background: item.color
         }
 
         KestText {

@@ -1,0 +1,48 @@
+// Draws the blurred shadows of texts once, as images that an Image shows under the text:
+// "image://textshadow/<width>x<height>/<sigma>/<AARRGGBB>/<pixel size>/<weight>/<italic>/
+// <wrap mode>/<horizontal alignment>/<vertical alignment>/<maximum lines>/<elide>/<family>/<text>",
+// the family and the text percent-encoded, the modes and alignments as Qt Quick's Text numbers
+// them. The text is laid out as Qt Quick lays out a plain Text of that width and height, drawn
+// in the colour and blurred by a Gaussian of deviation `sigma` across and then down, reaching
+// twelve pixels each way; the image has ceil(3 * sigma) pixels of margin on every side.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+namespace kest::ui {
+
+struct TextShadow {
+  QString text;
+  QFont font;
+  QSizeF box;  // the text's own box, without the margins
+  qreal sigma = 0;
+  QColor color;
+  int wrapMode = 0;
+  int horizontalAlignment = Qt::AlignLeft;
+  int verticalAlignment = Qt::AlignTop;
+  int maximumLineCount = 0;  // 0: no limit
+  int elide = 0;
+};
+
+// Reads an id as above; nothing when it is malformed or asks for too large an image.
+[[nodiscard]] std::optional<TextShadow> parseTextShadow(const QString& id);
+
+// The margin the blur needs on every side, in the text's own pixels.
+[[nodiscard]] int textShadowMargin(qreal sigma);
+
+// The shadow drawn at `scale` device pixels to the text's pixel.
+[[nodiscard]] QImage drawTextShadow(const TextShadow& shadow, qreal scale = 1);
+
+class TextShadowProvider : public QQuickImageProvider {
+ public:
+  TextShadowProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+}  // namespace kest::ui
