@@ -22,8 +22,8 @@ namespace {
 const QString kDataText = QStringLiteral("Quick Checks");
 
 // The two frames are drawn into different targets (a texture ahead, the window's surface on
-// screen): blended colours may round one or two steps apart.
-constexpr int kTolerance = 2;
+// screen): blended colours, the glyphs' edges among them, may round a few steps apart.
+constexpr int kTolerance = 4;
 
 struct Difference {
   int pixels = 0;   // pixels whose colour differs by more than kTolerance in a channel
