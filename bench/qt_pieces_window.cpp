@@ -4,22 +4,11 @@
 // difference from the minimal window is what Qt's pieces cost, the module's from it the module's
 // own part.
 #include <QGuiApplication>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "baseline_window.h"
 #include "process_probe.h"
+#include "shell/module_qml_plugins.h"
 
-Q_IMPORT_QML_PLUGIN(Kest_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
-Q_IMPORT_QML_PLUGIN(Kest_MediaPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_AssessmentsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_PrescriptionsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ReliefPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_WorkoutsPlugin)
 
 int main(int argc, char** argv) {
   kest::bench::markMainEntered();

@@ -19,12 +19,5 @@ packages=(
   libgl1-mesa-dri:arm64
 )
 dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends --no-remove "${missing[@]}"
-fi
+. "$(dirname "$0")/install-missing.sh"
+install_missing --no-remove -- "${packages[@]}"

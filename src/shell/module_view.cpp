@@ -1,6 +1,5 @@
 #include "shell/module_view.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QQmlEngine>
 
 #ifdef __GLIBC__
@@ -17,6 +16,7 @@
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "shell/fonts.h"
+#include "shell/module_qml_plugins.h"
 #include "shell/routes.h"
 #include "shell/start_page.h"
 #include "ui/rounded_picture_provider.h"
@@ -24,17 +24,6 @@
 #include "ui/text_shadow_provider.h"
 #include "ui/tinted_svg_provider.h"
 
-Q_IMPORT_QML_PLUGIN(Kest_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_DirectoryPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_HealthScorePlugin)
-Q_IMPORT_QML_PLUGIN(Kest_MediaPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_AssessmentsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_PrescriptionsPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_ReliefPlugin)
-Q_IMPORT_QML_PLUGIN(Kest_WorkoutsPlugin)
 
 namespace kest::shell {
 

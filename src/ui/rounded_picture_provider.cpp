@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/premultiplied.h"
+
 namespace kest::ui {
 namespace {
 
@@ -121,9 +123,7 @@ QImage drawCornerCaps(qreal radius, const QColor& color) {
   for (int y = 0; y < side; ++y) {
     auto* line = reinterpret_cast<QRgb*>(caps.scanLine(y));
     for (int x = 0; x < side; ++x) {
-      const qreal alpha = color.alphaF() * (1 - insideCorners(x + 0.5, y + 0.5, half, radius));
-      line[x] = qRgba(qRound(color.red() * alpha), qRound(color.green() * alpha),
-                      qRound(color.blue() * alpha), qRound(255 * alpha));
+      line[x] = premultiplied(color, 1 - insideCorners(x + 0.5, y + 0.5, half, radius));
     }
   }
   return caps;

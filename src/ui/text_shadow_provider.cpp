@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/premultiplied.h"
+
 namespace kest::ui {
 namespace {
 
@@ -156,9 +158,8 @@ QImage drawTextShadow(const TextShadow& shadow, qreal scale) {
   for (int y = 0; y < size.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < size.width(); ++x) {
-      const qreal alpha = c.alphaF() * std::clamp(cover[static_cast<size_t>(y) * size.width() + x], 0.0f, 1.0f);
-      line[x] = qRgba(qRound(c.red() * alpha), qRound(c.green() * alpha), qRound(c.blue() * alpha),
-                      qRound(255 * alpha));
+      line[x] = premultiplied(
+          c, std::clamp(cover[static_cast<size_t>(y) * size.width() + x], 0.0f, 1.0f));
     }
   }
   return image;
