@@ -102,25 +102,33 @@ class Layout : public PageWalk,
     if (waitUntil([&] { return dialogOpen(); }, 2000)) closeDialog();
   }
 
-  // A single assessment answered: its completion dialog, with the next assessment offered.
-  void assessmentComplete() {
+  // The assessment list, then `route` pushed over it with `arguments`.
+  void fromTheAssessments(const QString& route, const QVariantMap& arguments) {
     start("assessments");
     ASSERT_TRUE(waitForText("Quick Checks"));
-    navigator().push("assessment", {{"assessmentId", QVariant::fromValue(qint64{103})}});
+    navigator().push(route, arguments);
+  }
+
+  // The last question's choice answered and confirmed: the completion dialog named `page`.
+  void lastChoiceToCompletion(const char* page) {
     closeSheetIfOpen();
     ASSERT_TRUE(waitForObject("choice"));
     tapText("It rounded a little near the end");
     confirmAnswer();
     ASSERT_TRUE(waitForDialog());
     ASSERT_TRUE(waitForText("See All Assessments")) << visibleTexts().join(" | ").toStdString();
-    atPage("assessment complete dialog", "See All Assessments");
+    atPage(page, "See All Assessments");
+  }
+
+  // A single assessment answered: its completion dialog, with the next assessment offered.
+  void assessmentComplete() {
+    fromTheAssessments("assessment", {{"assessmentId", QVariant::fromValue(qint64{103})}});
+    lastChoiceToCompletion("assessment complete dialog");
   }
 
   // A series answered to its end: the series' completion dialog.
   void seriesComplete() {
-    start("assessments");
-    ASSERT_TRUE(waitForText("Quick Checks"));
-    navigator().push("assessment-series", {{"serieId", QVariant::fromValue(qint64{10})}});
+    fromTheAssessments("assessment-series", {{"serieId", QVariant::fromValue(qint64{10})}});
     ASSERT_TRUE(waitForText("QUESTION 1/3"));
     closeSheetIfOpen();
     clickSlider(2);
@@ -131,13 +139,7 @@ class Layout : public PageWalk,
     tapText("5 to 10 cm from the wall");
     confirmAnswer();
     ASSERT_TRUE(waitForText("QUESTION 3/3"));
-    closeSheetIfOpen();
-    ASSERT_TRUE(waitForObject("choice"));
-    tapText("It rounded a little near the end");
-    confirmAnswer();
-    ASSERT_TRUE(waitForDialog());
-    ASSERT_TRUE(waitForText("See All Assessments")) << visibleTexts().join(" | ").toStdString();
-    atPage("series complete dialog", "See All Assessments");
+    lastChoiceToCompletion("series complete dialog");
   }
 
   // The next prescription's preview, then the prescription screen it opens with its form tips.
