@@ -36,7 +36,8 @@ struct FolderContents {
 FolderContents readFolder(const QString& directory) {
   FolderContents contents{listStoredFiles(directory), {}, readUsageRecord(directory)};
   std::erase_if(contents.files, [&](const StoredFile& file) {
-    if (isCompleteMediaFile(QDir(directory).filePath(file.name))) return false;
+    if (isCompleteMediaFile(QDir(directory).filePath(file.name), MediaCheck::Structure))
+      return false;
     contents.damaged.push_back(file.name);
     return true;
   });
@@ -160,7 +161,7 @@ void MediaFileCache::onDownloadFinished(const QString& url) {
 
 bool MediaFileCache::verifyNow(const QString& name) {
   const QString path = QDir(directory_).filePath(name);
-  if (isCompleteMediaFile(path)) {
+  if (isCompleteMediaFile(path, MediaCheck::Structure)) {
     verified_.insert(name);
     return true;
   }

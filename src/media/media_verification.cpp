@@ -204,19 +204,20 @@ MediaFormat sniffMediaFormat(const QString& path) {
   return formatOf(file.read(kSniffBytes));
 }
 
-bool isCompleteMediaFile(const QString& path) {
+bool isCompleteMediaFile(const QString& path, MediaCheck check) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
+  const auto decodes = [&] { return check == MediaCheck::Structure || pictureDecodes(path); };
   switch (formatOf(file.read(kSniffBytes))) {
     case MediaFormat::None: return false;
     case MediaFormat::Mp4: return mp4BoxesTile(file);
     case MediaFormat::Wav: return wavChunksTile(file);
     case MediaFormat::Mp3: return mp3FramesRunToEnd(file);
-    case MediaFormat::Png: return pngChunksEndWithIend(file) && pictureDecodes(path);
-    case MediaFormat::Jpeg: return jpegEndsWithEndOfImage(file) && pictureDecodes(path);
+    case MediaFormat::Png: return pngChunksEndWithIend(file) && decodes();
+    case MediaFormat::Jpeg: return jpegEndsWithEndOfImage(file) && decodes();
     case MediaFormat::Svg: return svgIsWellFormed(file);
     case MediaFormat::Gif:
-    case MediaFormat::WebP: return pictureDecodes(path);
+    case MediaFormat::WebP: return decodes();
   }
   return false;
 }

@@ -25,8 +25,15 @@ enum class MediaFormat { None, Mp4, Wav, Mp3, Png, Jpeg, Svg, Gif, WebP };
 // The format the file's first bytes name, or None.
 [[nodiscard]] MediaFormat sniffMediaFormat(const QString& path);
 
-// Whether `path` holds a complete file of a format above.
-[[nodiscard]] bool isCompleteMediaFile(const QString& path);
+// How far a file is checked: its structure (boxes, chunks, frames, end markers: a few headers
+// read), or also its pictures decoded, as a download is before it is kept.
+enum class MediaCheck { Structure, Decode };
+
+// Whether `path` holds a complete file of a format above. A stored file, checked again at
+// start-up or at its first lookup, needs only its structure: its pictures decoded when it was
+// kept, and decoding every stored picture at every launch would cost a phone far more.
+[[nodiscard]] bool isCompleteMediaFile(const QString& path,
+                                       MediaCheck check = MediaCheck::Decode);
 
 // Whether an answer whose content type is `contentType` ("video/mp4; codecs=...", or empty) may
 // hold `format`: a video, audio or image type must name that kind ("video/" for MP4, "audio/"
