@@ -17,7 +17,8 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        const words = textFormat === Text.PlainText ? text
+        // Most texts are plain words: only markup or an entity needs taking out.
+        const words = textFormat === Text.PlainText || !/[<&]/.test(text) ? text
                     : text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&lt;/g, "<")
                           .replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&#39;/g, "'")
                           .replace(/&amp;/g, "&")
