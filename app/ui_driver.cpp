@@ -244,14 +244,11 @@ bool UiDriver::waitForText(const QString& text, int timeoutMs) {
   }
 }
 
-bool topPageMade(const QQuickItem& stack) { return !stack.property("pageLoading").toBool(); }
-
 bool UiDriver::waitForPagesAtRest(int timeoutMs) {
   const QQuickItem* stack = findNamed(window_.contentItem(), QStringLiteral("pageStack"));
   if (!stack) return false;
   QDeadlineTimer deadline(timeoutMs);
-  while (stack->property("busy").toBool() || !topPageMade(*stack) ||
-         !popupsAtRest(window_.contentItem())) {
+  while (stack->property("busy").toBool() || !popupsAtRest(window_.contentItem())) {
     if (deadline.hasExpired()) return false;
     QTest::qWait(10);
   }

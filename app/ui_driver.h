@@ -15,9 +15,6 @@ namespace kest::demo {
 
 // The first item under `root` (itself included) whose objectName is `name`; null when none.
 [[nodiscard]] QQuickItem* findNamed(QQuickItem* root, const QString& name);
-// Whether the page on top of a page stack is made: the module's stack makes pushed pages between
-// frames and tells so by `pageLoading`; a stack without it makes its pages at once.
-[[nodiscard]] bool topPageMade(const QQuickItem& stack);
 
 class UiDriver {
  public:
@@ -41,9 +38,9 @@ class UiDriver {
   // Spins the event loop until `text` is shown, at most `timeoutMs`.
   bool waitForText(const QString& text, int timeoutMs);
   // Spins the event loop, at most `timeoutMs`, until the page stack (objectName "pageStack") is
-  // at rest: no page sliding in or out, the page on top made (topPageMade), and no dialog opening
-  // or closing (a closing modal dialog still takes the taps meant for the page). False when it
-  // is not by then or there is no stack.
+  // at rest: no page sliding in or out (each page is made whole in the turn it is pushed) and no
+  // dialog opening or closing (a closing modal dialog still takes the taps meant for the page).
+  // False when it is not by then or there is no stack.
   bool waitForPagesAtRest(int timeoutMs);
   bool screenshot(const QString& path);
 

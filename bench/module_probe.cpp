@@ -24,8 +24,7 @@ std::string assessmentListConfiguration(const QString& backend) {
 bool startPageShown(demo::DemoHost& host) {
   if (host.view().navigator().currentRoute() != QStringLiteral("assessments")) return false;
   const QQuickItem* stack = demo::findNamed(host.view().window().contentItem(), "pageStack");
-  return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr &&
-         demo::topPageMade(*stack);
+  return stack && stack->property("currentItem").value<QQuickItem*>() != nullptr;
 }
 
 bool listLoadedShown(QQuickWindow& window) {

@@ -157,9 +157,8 @@ TapTimes tapToPageFrames(QQuickWindow& window, QQuickItem& stack,
     QQuickItem* page = currentPage(stack);
     return page && page != before && stack.property("depth").toInt() > depthBefore;
   };
-  // The baseline's pages are complete when pushed.
-  const auto complete = [&stack, pushed] { return pushed() && kest::demo::topPageMade(stack); };
-  kest::bench::FrameProbe probe(window, pushed, complete);
+  // Every page, the module's and the baseline's, is made complete in the turn it is pushed.
+  kest::bench::FrameProbe probe(window, pushed, pushed);
   TapTimes frames;
   QObject::connect(&probe, &kest::bench::FrameProbe::pageFrame, &probe,
                    [&frames](double ms) { frames.pageFrame = ms; });

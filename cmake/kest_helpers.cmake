@@ -33,3 +33,41 @@ needs (QProcess's clone with a process file descriptor fails)")
     target_compile_definitions(${target} PUBLIC "KEST_CHILD_PROCESSES_UNAVAILABLE=\"${why}\"")
   endif()
 endfunction()
+
+# kest_add_feature(TARGET URI <uri> [SOURCES...] [QML_FILES...] [RESOURCES...] [LIBS...]): one
+# feature as a static library with its QML module: its holders, controllers and the typed
+# elements its pages reach them through (registered from its headers), and its pages. It builds
+# on the page bridge, the components and the media views; LIBS adds other features it reuses.
+function(kest_add_feature target)
+  cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS" ${ARGN})
+  qt_add_library(${target} STATIC ${ARG_SOURCES})
+  qt_add_qml_module(${target}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    QML_FILES ${ARG_QML_FILES}
+    RESOURCES ${ARG_RESOURCES}
+    # Its elements derive from the bridge's: the linter reads their base from Kest.Ui.
+    DEPENDENCIES Kest.Ui QtQuick
+  )
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC
+    kest_ui kest_uiplugin kest_components kest_componentsplugin kest_media_views
+    kest_media_viewsplugin kest_repositories kest_module kest_media Qt6::Quick ${ARG_LIBS})
+endfunction()
+
+# kest_apply_warnings(DIR): gives every target defined in DIR and below it (libraries, programs,
+# tests, the QML modules' generated plugins and caches) the warning flags KEST_WARNING_FLAGS.
+function(kest_apply_warnings dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+      target_compile_options(${target} PRIVATE ${KEST_WARNING_FLAGS})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    kest_apply_warnings(${subdirectory})
+  endforeach()
+endfunction()

@@ -12,9 +12,9 @@ Rectangle {
     property color foregroundColor: "white"
     property real heightTop: 200
     property real contentTopPadding: 0
-    property Component appBar
-    property Component bottomBar
-    property Component floatingActionButton
+    property Item appBar
+    property Item bottomBar
+    property Item floatingActionButton
     default property alias content: body.data
 
     // Under a translucent background colour the page is white, not whatever lies behind it.
@@ -53,31 +53,33 @@ Rectangle {
         height: Math.max(0, bottomBarSlot.y - y)
     }
 
-    Loader {
+    ItemSlot {
         id: appBarSlot
 
         x: 24
         y: 48
         width: parent.width - 48
-        sourceComponent: scaffold.appBar
+        fillWidth: true
+        item: scaffold.appBar
     }
 
-    Loader {
+    ItemSlot {
         id: bottomBarSlot
 
         y: parent.height - height
         width: parent.width
-        height: item ? (item as Item).implicitHeight : 0
-        sourceComponent: scaffold.bottomBar
+        height: item ? item.implicitHeight : 0
+        fillWidth: true
+        item: scaffold.bottomBar
     }
 
-    Loader {
+    ItemSlot {
         // Pinned to the page's foot: nothing of the page may lie under it.
         readonly property bool docked: true
 
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred on the top edge of the bottom bar, but never below the page.
         y: Math.min(parent.height - height, bottomBarSlot.y - height / 2)
-        sourceComponent: scaffold.floatingActionButton
+        item: scaffold.floatingActionButton
     }
 }

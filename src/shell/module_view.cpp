@@ -33,7 +33,6 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   registerFonts();
   registerRoutes(context_);
   features::dashboard::registerQmlHolders(context_.holders());
-  features::health_score::registerQmlHolders(context_.holders());
   media_views::registerQmlHolders(context_.holders());
   features::assessments::registerQmlHolders(context_.holders());
   features::prescriptions::registerQmlHolders(context_.holders());

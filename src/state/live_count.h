@@ -1,11 +1,13 @@
-// How many objects of a class are alive right now, for leak checks: a class derives from
-// LiveCount<Itself> and tests read Itself::liveInstances().
+// How many objects of a class are alive right now, for the tests' leak checks: a class derives
+// from LiveCount<Itself> and tests read Itself::liveInstances(). Only builds with the tests
+// (KEST_COUNT_LIVE_INSTANCES) count; elsewhere the base is empty and costs nothing.
 #pragma once
 
 #include <atomic>
 
 namespace kest::state {
 
+#ifdef KEST_COUNT_LIVE_INSTANCES
 template <class T>
 class LiveCount {
  public:
@@ -20,5 +22,9 @@ class LiveCount {
  private:
   static inline std::atomic<int> live_{0};
 };
+#else
+template <class T>
+class LiveCount {};
+#endif
 
 }  // namespace kest::state

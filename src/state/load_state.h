@@ -66,4 +66,10 @@ class LoadState {
   std::string trace_;
 };
 
+// True for the states of asynchronous holders.
+template <class V>
+inline constexpr bool IsLoadState = false;
+template <class T>
+inline constexpr bool IsLoadState<LoadState<T>> = true;
+
 }  // namespace kest::state

@@ -28,9 +28,9 @@ namespace kest::ui {
 class AccessibleItem : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
-  Q_PROPERTY(bool dismissible READ dismissible WRITE setDismissible NOTIFY dismissibleChanged)
-  Q_PROPERTY(QString secondAction READ secondAction WRITE setSecondAction NOTIFY secondActionChanged)
+  Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged FINAL)
+  Q_PROPERTY(bool dismissible READ dismissible WRITE setDismissible NOTIFY dismissibleChanged FINAL)
+  Q_PROPERTY(QString secondAction READ secondAction WRITE setSecondAction NOTIFY secondActionChanged FINAL)
 
  public:
   // The name of the action that emits dismissRequested.

@@ -18,18 +18,18 @@ class Look : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The module creates its look")
-  Q_PROPERTY(kest::ui::LookColors* colors READ colors CONSTANT)
+  Q_PROPERTY(kest::ui::LookColors* colors READ colors CONSTANT FINAL)
   // Role key ("headline_medium") -> {family, weight, size}; family "" is the platform's font,
   // size null inherits.
-  Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged)
+  Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged FINAL)
   // The user's text scale from the platform: every text role's size is multiplied by it.
-  Q_PROPERTY(double textScale READ textScale CONSTANT)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY colorsChanged)
+  Q_PROPERTY(double textScale READ textScale CONSTANT FINAL)
+  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY colorsChanged FINAL)
   // The app bar's background (the primary colour, or transparent) and its title and icons (white,
   // or the primary colour on a transparent bar).
-  Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY colorsChanged)
-  Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY colorsChanged)
-  Q_PROPERTY(QString appBarFontFamily READ appBarFontFamily NOTIFY appBarFontChanged)
+  Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY colorsChanged FINAL)
+  Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY colorsChanged FINAL)
+  Q_PROPERTY(QString appBarFontFamily READ appBarFontFamily NOTIFY appBarFontChanged FINAL)
 
  public:
   Look(state::Container& container, QObject* parent = nullptr);

@@ -19,23 +19,23 @@ namespace kest::ui {
 class LookColors : public QObject {
   Q_OBJECT
   QML_ANONYMOUS
-  Q_PROPERTY(QColor kestBeige READ kestBeige NOTIFY changed)
-  Q_PROPERTY(QColor kestNavy READ kestNavy NOTIFY changed)
-  Q_PROPERTY(QColor kestBlack READ kestBlack NOTIFY changed)
-  Q_PROPERTY(QColor prescriptions READ prescriptions NOTIFY changed)
-  Q_PROPERTY(QColor prescriptionsLight READ prescriptionsLight NOTIFY changed)
-  Q_PROPERTY(QColor assessments READ assessments NOTIFY changed)
-  Q_PROPERTY(QColor assessmentsLight READ assessmentsLight NOTIFY changed)
-  Q_PROPERTY(QColor session READ session NOTIFY changed)
-  Q_PROPERTY(QColor sessionLight READ sessionLight NOTIFY changed)
-  Q_PROPERTY(QColor iconsColor READ iconsColor NOTIFY changed)
-  Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed)
-  Q_PROPERTY(bool showAssessmentPreviewCloseIcon READ showAssessmentPreviewCloseIcon NOTIFY changed)
+  Q_PROPERTY(QColor kestBeige READ kestBeige NOTIFY changed FINAL)
+  Q_PROPERTY(QColor kestNavy READ kestNavy NOTIFY changed FINAL)
+  Q_PROPERTY(QColor kestBlack READ kestBlack NOTIFY changed FINAL)
+  Q_PROPERTY(QColor prescriptions READ prescriptions NOTIFY changed FINAL)
+  Q_PROPERTY(QColor prescriptionsLight READ prescriptionsLight NOTIFY changed FINAL)
+  Q_PROPERTY(QColor assessments READ assessments NOTIFY changed FINAL)
+  Q_PROPERTY(QColor assessmentsLight READ assessmentsLight NOTIFY changed FINAL)
+  Q_PROPERTY(QColor session READ session NOTIFY changed FINAL)
+  Q_PROPERTY(QColor sessionLight READ sessionLight NOTIFY changed FINAL)
+  Q_PROPERTY(QColor iconsColor READ iconsColor NOTIFY changed FINAL)
+  Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed FINAL)
+  Q_PROPERTY(bool showAssessmentPreviewCloseIcon READ showAssessmentPreviewCloseIcon NOTIFY changed FINAL)
   // The optional swatches: a colour, or null when the host gave none.
-  Q_PROPERTY(QVariant buttonBackgroundColor READ buttonBackgroundColor NOTIFY changed)
-  Q_PROPERTY(QVariant sliderInputColor READ sliderInputColor NOTIFY changed)
-  Q_PROPERTY(QVariant sliderInputBackgroundColor READ sliderInputBackgroundColor NOTIFY changed)
-  Q_PROPERTY(QVariant sliderInputIconColor READ sliderInputIconColor NOTIFY changed)
+  Q_PROPERTY(QVariant buttonBackgroundColor READ buttonBackgroundColor NOTIFY changed FINAL)
+  Q_PROPERTY(QVariant sliderInputColor READ sliderInputColor NOTIFY changed FINAL)
+  Q_PROPERTY(QVariant sliderInputBackgroundColor READ sliderInputBackgroundColor NOTIFY changed FINAL)
+  Q_PROPERTY(QVariant sliderInputIconColor READ sliderInputIconColor NOTIFY changed FINAL)
 
  public:
   LookColors();

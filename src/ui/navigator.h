@@ -16,11 +16,11 @@ class Navigator : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The module creates its navigator")
-  Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
-  Q_PROPERTY(bool canPop READ canPop NOTIFY depthChanged)
-  Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY depthChanged)
+  Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
+  Q_PROPERTY(bool canPop READ canPop NOTIFY depthChanged FINAL)
+  Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY depthChanged FINAL)
   // Whether a dialog or sheet is open above the pages.
-  Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogsChanged)
+  Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogsChanged FINAL)
 
  public:
   struct Page {

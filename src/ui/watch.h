@@ -21,16 +21,16 @@ class Watch : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
-  Q_PROPERTY(QString holder READ holder WRITE setHolder NOTIFY holderChanged)
-  Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
-  Q_PROPERTY(bool loading READ loading NOTIFY changed)
-  Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-  Q_PROPERTY(QVariant value READ value NOTIFY changed)
-  Q_PROPERTY(QString error READ error NOTIFY changed)
-  Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-  Q_PROPERTY(QString trace READ trace NOTIFY changed)
+  Q_PROPERTY(QString holder READ holder WRITE setHolder NOTIFY holderChanged FINAL)
+  Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+  Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+  Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed FINAL)
+  Q_PROPERTY(QVariant value READ value NOTIFY changed FINAL)
+  Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
+  Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
+  Q_PROPERTY(QString trace READ trace NOTIFY changed FINAL)
   // True from its subscription on: its state is then the holder's.
-  Q_PROPERTY(bool subscribed READ subscribed NOTIFY changed)
+  Q_PROPERTY(bool subscribed READ subscribed NOTIFY changed FINAL)
 
  public:
   explicit Watch(QObject* parent = nullptr) : QObject(parent) {}

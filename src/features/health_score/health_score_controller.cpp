@@ -45,22 +45,4 @@ QColor statusColor(const std::string& status) {
   return Qt::black;
 }
 
-QVariant toQml(const HealthScoreState& state) {
-  QVariantList flags;
-  for (const auto& flag : state.userBodyFlags)
-    flags.append(QVariantMap{{"label", QString::fromStdString(flag.label)},
-                             {"statusColor", statusColor(flag.status)}});
-  return QVariantMap{{"score", QVariant::fromValue(state.score)},
-                     {"userBodyFlags", flags},
-                     {"totalBodyFlags", QVariant::fromValue(state.totalBodyFlags)}};
-}
-
-void registerQmlHolders(ui::QmlHolders& holders) {
-  holders.add("healthScore", ui::bindHolder(healthScoreControllerProvider, &toQml));
-  holders.addAction("healthScore.setList", [](state::Container& c, const QVariantList& args) {
-    c.controller(healthScoreControllerProvider)->setList(args.value(0).toBool());
-    return QVariant();
-  });
-}
-
 }  // namespace kest::features::health_score

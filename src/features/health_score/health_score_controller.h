@@ -7,15 +7,12 @@
 
 #include "api/records/health_score_records.h"
 #include "state/container.h"
-#include "ui/qml_holders.h"
 
 namespace kest::features::health_score {
 
 using api::health_score::HealthScoreState;
 using api::health_score::UserBodyFlag;
 
-// What QML sees of the state: {score, userBodyFlags: [{label, statusColor}], totalBodyFlags}.
-[[nodiscard]] QVariant toQml(const HealthScoreState& state);
 // The colour of a flag's status square; black for a status the page does not know.
 [[nodiscard]] QColor statusColor(const std::string& status);
 
@@ -34,8 +31,5 @@ class HealthScoreController : public state::AsyncController<HealthScoreState> {
 [[nodiscard]] std::vector<UserBodyFlag> shortListOf(const std::vector<UserBodyFlag>& flags);
 
 extern const state::ControllerHolder<HealthScoreController> healthScoreControllerProvider;
-
-// "healthScore": the state (see toQml); the action "healthScore.setList" takes the `all` flag.
-void registerQmlHolders(ui::QmlHolders& holders);
 
 }  // namespace kest::features::health_score

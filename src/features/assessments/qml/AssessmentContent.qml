@@ -39,27 +39,25 @@ KestScaffold {
     backgroundColor: Kest.look.colors.assessmentsLight
     heightTop: 72
     contentTopPadding: 80
-    appBar: Component {
-        Item {
-            height: 35
+    appBar: Item {
+        height: 35
 
-            CustomBackButton {}
+        CustomBackButton {}
 
-            AppBarTitleBox {
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * 35 - 32)
-                role: "label_small"
-                text: content.assessment ? content.assessment.label.toUpperCase() : "" // qmllint disable unqualified
-            }
+        AppBarTitleBox {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * 35 - 32)
+            role: "label_small"
+            text: content.assessment ? content.assessment.label.toUpperCase() : "" // qmllint disable unqualified
+        }
 
-            RoundedButton {
-                objectName: "infoButton"
-                Accessible.name: "Information"
-                anchors.right: parent.right
-                asset: "icon_info.svg"
-                foregroundColor: Kest.look.colors.iconsColor
-                onTapped: infoSheet.dialog().open() // qmllint disable unqualified
-            }
+        RoundedButton {
+            objectName: "infoButton"
+            Accessible.name: "Information"
+            anchors.right: parent.right
+            asset: "icon_info.svg"
+            foregroundColor: Kest.look.colors.iconsColor
+            onTapped: infoSheet.dialog().open() // qmllint disable unqualified
         }
     }
 

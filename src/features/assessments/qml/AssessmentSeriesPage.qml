@@ -33,39 +33,37 @@ Item {
             backgroundColor: Kest.look.colors.assessmentsLight
             heightTop: 72
             contentTopPadding: 80
-            appBar: Component {
-                Item {
-                    height: 35
+            appBar: Item {
+                height: 35
 
-                    RoundedButton {
-                        objectName: "seriesBack"
-                        Accessible.name: "Back"
-                        asset: "icon_arrow_back.svg"
-                        foregroundColor: Kest.look.colors.iconsColor
-                        hideShadow: Kest.look.colors.hideDropShadow
-                        onTapped: {
-                            if (page.series.currentNumberQuestion === 1) // qmllint disable unqualified
-                                Kest.navigator.goBackOrExit()
-                            else
-                                Kest.invoke("assessmentSeries.previous", [page.serieId])
-                        }
+                RoundedButton {
+                    objectName: "seriesBack"
+                    Accessible.name: "Back"
+                    asset: "icon_arrow_back.svg"
+                    foregroundColor: Kest.look.colors.iconsColor
+                    hideShadow: Kest.look.colors.hideDropShadow
+                    onTapped: {
+                        if (page.series.currentNumberQuestion === 1) // qmllint disable unqualified
+                            Kest.navigator.goBackOrExit()
+                        else
+                            Kest.invoke("assessmentSeries.previous", [page.serieId])
                     }
+                }
 
-                    AppBarTitleBox {
-                        anchors.centerIn: parent
-                        role: "label_medium"
-                        text: "QUESTION " + page.series.currentNumberQuestion + "/" + page.series.totalQuestions // qmllint disable unqualified
-                    }
+                AppBarTitleBox {
+                    anchors.centerIn: parent
+                    role: "label_medium"
+                    text: "QUESTION " + page.series.currentNumberQuestion + "/" + page.series.totalQuestions // qmllint disable unqualified
+                }
 
-                    RoundedButton {
-                        objectName: "seriesClose"
-                        Accessible.name: "Close"
-                        anchors.right: parent.right
-                        asset: "icon_close.svg"
-                        foregroundColor: Kest.look.colors.iconsColor
-                        hideShadow: Kest.look.colors.hideDropShadow
-                        onTapped: leaveDialog.dialog().show() // qmllint disable unqualified
-                    }
+                RoundedButton {
+                    objectName: "seriesClose"
+                    Accessible.name: "Close"
+                    anchors.right: parent.right
+                    asset: "icon_close.svg"
+                    foregroundColor: Kest.look.colors.iconsColor
+                    hideShadow: Kest.look.colors.hideDropShadow
+                    onTapped: leaveDialog.dialog().show() // qmllint disable unqualified
                 }
             }
 

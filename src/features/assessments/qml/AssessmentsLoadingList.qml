@@ -7,7 +7,7 @@ KestScaffold {
     backgroundColor: Kest.look.colors.assessmentsLight
     heightTop: 220
     contentTopPadding: 72
-    appBar: Component { Item { height: 35; CustomBackButton {} } }
+    appBar: Item { height: 35; CustomBackButton {} }
 
     Shimmer {
         id: loadingShimmer

@@ -1,12 +1,10 @@
 // The health score: loading placeholder, error screen or the score with the flagged segments.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.HealthScore
 
 Item {
-    Watch { id: scoreWatch; holder: "healthScore" }
+    HealthScoreWatch { id: scoreWatch }
 
     Loader {
         anchors.fill: parent
@@ -16,5 +14,12 @@ Item {
 
     Component { id: loading; HealthScoreScreenLoading {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; HealthScoreScreenContent { healthScore: scoreWatch.value } } // qmllint disable unqualified
+    Component {
+        id: content
+
+        HealthScoreScreenContent {
+            healthScore: scoreWatch.value // qmllint disable unqualified
+            onListChosen: all => scoreWatch.setList(all) // qmllint disable unqualified
+        }
+    }
 }

@@ -1,15 +1,18 @@
-// The score ring and the flagged body segments; "SEE ALL" shows every flag with a compact header.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// The score ring and the flagged body segments; "SEE ALL" shows every flag with a compact header
+// and asks for the full list (`listChosen`).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.HealthScore
 
 StackScaffold {
     id: screen
 
-    property var healthScore: ({ score: 0, userBodyFlags: [], totalBodyFlags: 0 })
+    property healthScore healthScore
     property bool seeAll: false
+
+    signal listChosen(bool all)
 
     backgroundColor: Qt.rgba(Kest.look.colors.kestNavy.r, Kest.look.colors.kestNavy.g, Kest.look.colors.kestNavy.b, 0.1)
 
@@ -123,7 +126,7 @@ StackScaffold {
                 Row {
                     id: seeAllButton
 
-                    function toggle() { screen.seeAll = !screen.seeAll; Kest.invoke("healthScore.setList", [screen.seeAll]) }
+                    function toggle() { screen.seeAll = !screen.seeAll; screen.listChosen(screen.seeAll) }
 
                     objectName: "seeAllButton"
                     Accessible.role: Accessible.Button
@@ -158,11 +161,11 @@ StackScaffold {
                 model: screen.healthScore.userBodyFlags
 
                 BodyFlagRow {
-                    required property var modelData
+                    required property bodyFlag modelData
                     required property int index
 
                     objectName: "bodyFlagRow"
-                    width: column.width // qmllint disable unqualified
+                    width: column.width
                     color: index % 2 === 0 ? Kest.look.colors.kestBeige : "white"
                     label: modelData.label
                     statusColor: modelData.statusColor
