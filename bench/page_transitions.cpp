@@ -1,8 +1,8 @@
 // Page transitions: for every page a person opens with a tap, the time from the tap (a
 // synthesized press and release on the control that leads there, QTest::mouseClick) to the first
 // swapped frame that draws the pushed page (the first frame of the page stack's push
-// transition), and to the first that draws it complete (the same frame while the module makes a
-// page at once; later if a page's items were made between frames), repeated; against the
+// transition; every page is made whole in the turn it is pushed, so that frame also draws it
+// complete, and the "complete" figure tells the same frame), repeated; against the
 // baseline of a QQuickView whose StackView pushes a plain Rectangle page, by its URL, when a
 // button is tapped the same way. Each route is opened from the page that leads to it, in the demo
 // host against the demo backend; between repetitions the page stack goes back to that page and
