@@ -1,15 +1,19 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
-// in the header, the completed mark once answered, and the answer buttons inside.
+// in the header, the completed mark once answered, and the answer buttons inside; a tap on one
+// is reported as `answerToggled`.
 // Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
 // (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 ExpandedTile {
     id: tile
 
-    property var question: ({ id: 0, type: "", question: "", icon: "", answers: [], multiple_choice: false, answers_selected: "" })
+    property workoutQuestion question
+
+    signal answerToggled(double answerId)
 
     // Answer buttons are sized by the kind of question; one wider than the tile (a body area on a
     // small phone) takes the tile's width.
@@ -57,18 +61,18 @@ ExpandedTile {
 
                 width: parent.tight ? parent.free : parent.free * 2 / 5
                 role: "body_medium"
-                text: tile.question.answers_selected // qmllint disable unqualified
+                text: tile.question.answersSelected // qmllint disable unqualified
             }
         }
     }
 
     trailing: Item {
-        implicitWidth: tile.question.answers_selected !== "" ? 33 : 0 // qmllint disable unqualified
+        implicitWidth: tile.question.answersSelected !== "" ? 33 : 0 // qmllint disable unqualified
         implicitHeight: 25
 
         IconStatus {
             anchors.right: parent.right
-            visible: tile.question.answers_selected !== "" // qmllint disable unqualified
+            visible: tile.question.answersSelected !== "" // qmllint disable unqualified
             isComplete: true
             size: 25
         }
@@ -99,13 +103,13 @@ ExpandedTile {
                 model: tile.question.answers // qmllint disable unqualified
 
                 CustomRectableButton {
-                    required property var modelData
+                    required property questionAnswer modelData
 
                     objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
                     buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height) // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected
-                    onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice]) // qmllint disable unqualified
+                    onTapped: tile.answerToggled(modelData.id) // qmllint disable unqualified
                 }
             }
         }

@@ -22,16 +22,16 @@ TemplateTile {
 
             RoundedImage {
                 anchors.fill: parent
-                visible: item.workoutTemplate.link_to_image !== ""
+                visible: item.workoutTemplate.linkToImage !== ""
                 radius: Corners.small
-                source: item.workoutTemplate.link_to_image
+                source: item.workoutTemplate.linkToImage
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }
 
             EmptyImage {
                 anchors.fill: parent
-                visible: item.workoutTemplate.link_to_image === ""
+                visible: item.workoutTemplate.linkToImage === ""
             }
         }
 
