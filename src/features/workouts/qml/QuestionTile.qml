@@ -26,6 +26,8 @@ ExpandedTile {
     Accessible.name: question.type
 
     title: Row {
+        id: titleRow
+
         spacing: 12
 
         AssetIcon {
@@ -39,7 +41,9 @@ ExpandedTile {
         // cannot hold both their longest words at their roles' sizes (a small phone at a large
         // text scale).
         Grid {
-            readonly property real free: parent.width - 26 - parent.spacing
+            id: titleGrid
+
+            readonly property real free: titleRow.width - 26 - titleRow.spacing
             readonly property bool tight: (type.widestWord + answersSelected.widestWord) / Kest.look.textScale + 4 > free
 
             anchors.verticalCenter: parent.verticalCenter
@@ -50,7 +54,7 @@ ExpandedTile {
             FittedText {
                 id: type
 
-                width: parent.tight ? parent.free : parent.free * 3 / 5
+                width: titleGrid.tight ? titleGrid.free : titleGrid.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
                 text: tile.question.type // qmllint disable unqualified
@@ -59,7 +63,7 @@ ExpandedTile {
             FittedText {
                 id: answersSelected
 
-                width: parent.tight ? parent.free : parent.free * 2 / 5
+                width: titleGrid.tight ? titleGrid.free : titleGrid.free * 2 / 5
                 role: "body_medium"
                 text: tile.question.answersSelected // qmllint disable unqualified
             }

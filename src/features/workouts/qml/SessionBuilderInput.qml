@@ -82,9 +82,12 @@ KestScaffold {
                         required property ExpandedTileController modelData
 
                         controller: modelData
+                        // The question before this one (this one for the first).
+                        readonly property workoutQuestion previous: page.questionnaire.questions[Math.max(0, index - 1)]
+
                         question: page.questionnaire.questions[index]
                         // The first question always; the others once the one before is answered.
-                        enabled: index === 0 || page.questionnaire.questions[index - 1].answersSelected !== ""
+                        enabled: index === 0 || previous.answersSelected !== ""
                         onAnswerToggled: answerId => page.answerToggled(question.id, answerId)
                     }
                 }

@@ -99,7 +99,7 @@ KestScaffold {
 
                     required property workoutBlock modelData
 
-                    width: column.width // qmllint disable unqualified
+                    width: parent.width
                     spacing: 8
 
                     KestText {
@@ -114,7 +114,7 @@ KestScaffold {
                         ListItemExercise {
                             required property workoutExercise modelData
 
-                            width: column.width // qmllint disable unqualified
+                            width: parent.width
                             title: modelData.exerciseData.name
                             imageUrl: modelData.exerciseData.exerciseImageUrl
                             onPressed: page.preview(modelData.exerciseData) // qmllint disable unqualified

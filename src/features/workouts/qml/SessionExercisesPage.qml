@@ -17,35 +17,34 @@ Item {
         }
         if (!session.hasValue)
             return
-        const state = session.value
         switch (session.kind) {
         case WorkoutSessionWatch.Kind.showPhase:
             screen.setSource(Qt.resolvedUrl("WorkoutSessionShowPhaseScreen.qml"), {
                 session: session,
-                seconds: state.seconds,
-                currentNumberBlock: state.currentBlock,
-                totalBlocks: state.totalBlocks,
-                block: state.block
+                seconds: session.value.seconds,
+                currentNumberBlock: session.value.currentBlock,
+                totalBlocks: session.value.totalBlocks,
+                block: session.value.block
             })
             break
         case WorkoutSessionWatch.Kind.comingUp:
             screen.setSource(Qt.resolvedUrl("WorkoutSessionComingUpScreen.qml"), {
                 session: session,
-                seconds: state.seconds,
-                workoutExercise: state.workoutExercise,
-                currentNumberExercise: state.currentNumberExercise
+                seconds: session.value.seconds,
+                workoutExercise: session.value.workoutExercise,
+                currentNumberExercise: session.value.currentNumberExercise
             })
             break
         case WorkoutSessionWatch.Kind.showExercise:
             screen.setSource(Qt.resolvedUrl("WorkoutSessionShowExerciseScreen.qml"), {
                 session: session,
-                state: state
+                state: session.value
             })
             break
         case WorkoutSessionWatch.Kind.sessionComplete:
             screen.setSource(Qt.resolvedUrl("WorkoutSessionCompleteScreen.qml"), {
-                body: state.workoutTemplateBody,
-                totalExercises: state.totalExercises
+                body: session.value.workoutTemplateBody,
+                totalExercises: session.value.totalExercises
             })
             break
         }

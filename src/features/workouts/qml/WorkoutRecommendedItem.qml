@@ -11,6 +11,8 @@ TemplateTile {
     height: Math.max(104, texts.implicitHeight + 32)
 
     Row {
+        id: row
+
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
@@ -39,7 +41,7 @@ TemplateTile {
             id: texts
 
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 72 - parent.spacing
+            width: row.width - 72 - row.spacing
             spacing: 4
 
             Item {
