@@ -1,8 +1,8 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
 // in the header, the completed mark once answered, and the answer buttons inside; a tap on one
 // is reported as `answerToggled`.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// Lines marked "qmllint disable unqualified" reach the tile from inside the parts its loaders
+// make (see .qmllint.ini); each part takes the question once.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -28,13 +28,15 @@ ExpandedTile {
     title: Row {
         id: titleRow
 
+        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+
         spacing: 12
 
         AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: 26
             height: 26
-            path: tile.question.icon // qmllint disable unqualified
+            path: titleRow.question.icon
         }
 
         // Three fifths and two fifths of the row; the answers go under the type where the row
@@ -57,7 +59,7 @@ ExpandedTile {
                 width: titleGrid.tight ? titleGrid.free : titleGrid.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
-                text: tile.question.type // qmllint disable unqualified
+                text: titleRow.question.type
             }
 
             FittedText {
@@ -65,24 +67,32 @@ ExpandedTile {
 
                 width: titleGrid.tight ? titleGrid.free : titleGrid.free * 2 / 5
                 role: "body_medium"
-                text: tile.question.answersSelected // qmllint disable unqualified
+                text: titleRow.question.answersSelected
             }
         }
     }
 
     trailing: Item {
-        implicitWidth: tile.question.answersSelected !== "" ? 33 : 0 // qmllint disable unqualified
+        id: mark
+
+        readonly property bool answered: tile.question.answersSelected !== "" // qmllint disable unqualified
+
+        implicitWidth: answered ? 33 : 0
         implicitHeight: 25
 
         IconStatus {
             anchors.right: parent.right
-            visible: tile.question.answersSelected !== "" // qmllint disable unqualified
+            visible: mark.answered
             isComplete: true
             size: 25
         }
     }
 
     content: Column {
+        id: details
+
+        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+
         spacing: 12
 
         Rectangle {
@@ -94,7 +104,7 @@ ExpandedTile {
         KestText {
             width: parent.width
             role: "body_medium"
-            text: tile.question.question // qmllint disable unqualified
+            text: details.question.question
         }
 
         Flow {
@@ -104,7 +114,7 @@ ExpandedTile {
             spacing: 8
 
             Repeater {
-                model: tile.question.answers // qmllint disable unqualified
+                model: details.question.answers
 
                 CustomRectableButton {
                     required property questionAnswer modelData
