@@ -11,7 +11,6 @@
 #include "features/health_score/health_score_controller.h"
 #include "features/prescriptions/prescriptions_qml.h"
 #include "features/relief/relief_qml.h"
-#include "features/workouts/workouts_qml.h"
 #include "media_views/media_qml.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
@@ -37,7 +36,6 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   features::assessments::registerQmlHolders(context_.holders());
   features::prescriptions::registerQmlHolders(context_.holders());
   features::relief::registerQmlHolders(context_.holders());
-  features::workouts::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));

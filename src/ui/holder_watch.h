@@ -100,12 +100,14 @@ state::Subscription HolderWatch::watch(state::Container& c, const state::Holder<
     }
   };
   auto subscription = c.listen(holder, std::move(onChange), true);
-  // A synchronous build that failed has no value to report: report its error instead.
+  // A synchronous build that failed has no value to report: report its error instead, as the
+  // holder's state (the page shows it), not as a warning.
   if (!c.element(holder).current()) {
     try {
       (void)c.read(holder);
     } catch (...) {
-      reportError(std::current_exception());
+      const std::exception_ptr error = std::current_exception();
+      report(false, false, error, state::describeException(error));
     }
   }
   return subscription;

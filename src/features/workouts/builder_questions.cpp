@@ -84,19 +84,19 @@ std::vector<WorkoutQuestion> makeQuestions(const api::workout::TemplateAttribute
 }
 
 std::vector<WorkoutQuestion> toggleAnswer(const std::vector<WorkoutQuestion>& questions,
-                                          const QuestionAnswer& tapped, bool multipleChoice) {
+                                          std::int64_t questionId, std::int64_t answerId) {
   std::vector<WorkoutQuestion> result;
   result.reserve(questions.size());
   for (const auto& q : questions) {
-    if (q.id != tapped.questionId) {
+    if (q.id != questionId) {
       result.push_back(q);
       continue;
     }
     std::vector<QuestionAnswer> answers;
     for (auto a : q.answers) {
-      if (a.id == tapped.id)
+      if (a.id == answerId)
         a.selected = !a.selected;
-      else if (!multipleChoice)
+      else if (!q.multipleChoice)
         a.selected = false;
       answers.push_back(std::move(a));
     }

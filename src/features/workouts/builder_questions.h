@@ -31,11 +31,12 @@ inline constexpr std::size_t kQuestionCount = 4;
     const api::workout::TemplateAttributes& attributes,
     const std::vector<api::workout::Equipment>& equipment);
 
-// A tap on `answer`: inverts it; a single-choice question clears its other answers. Only the
-// answer's own question changes; it is rebuilt closed, with its selected descriptions.
+// A tap on answer `answerId` of question `questionId`: inverts it; a single-choice question
+// clears its other answers. Only that question changes; it is rebuilt closed, with its selected
+// descriptions. Ids that name no question change nothing.
 [[nodiscard]] std::vector<WorkoutQuestion> toggleAnswer(const std::vector<WorkoutQuestion>& questions,
-                                                        const QuestionAnswer& answer,
-                                                        bool multipleChoice);
+                                                        std::int64_t questionId,
+                                                        std::int64_t answerId);
 
 // "duration", "area_of_body" and "modality" from the chosen answers; the first choice wins.
 [[nodiscard]] OrderedQuery selectedAttributes(const std::vector<WorkoutQuestion>& questions);

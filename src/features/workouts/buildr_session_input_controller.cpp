@@ -22,12 +22,11 @@ QCoro::Task<std::vector<WorkoutQuestion>> BuildrSessionInputController::build() 
   co_return makeQuestions(attributes, equipment);
 }
 
-void BuildrSessionInputController::toggleAnswer(const QuestionAnswer& answer,
-                                                bool multipleChoice) {
+void BuildrSessionInputController::toggleAnswer(std::int64_t questionId, std::int64_t answerId) {
   const auto& current = state();
   if (current.hasError()) (void)current.requireValue();
   if (!current.hasValue()) return;
-  auto questions = workouts::toggleAnswer(*current.value(), answer, multipleChoice);
+  auto questions = workouts::toggleAnswer(*current.value(), questionId, answerId);
   setState(current.isLoading() ? state::LoadState<std::vector<WorkoutQuestion>>::loading(
                                      std::move(questions))
                                : state::LoadState<std::vector<WorkoutQuestion>>::data(

@@ -18,7 +18,7 @@ class BuildrSessionInputController
 
   // Applies a tap. A questionnaire still loading for the first time is left alone; a failed one
   // raises its error again.
-  void toggleAnswer(const QuestionAnswer& answer, bool multipleChoice);
+  void toggleAnswer(std::int64_t questionId, std::int64_t answerId);
   // Empty while nothing is loaded.
   [[nodiscard]] OrderedQuery selected() const;
   [[nodiscard]] OrderedQuery selectedEquipment() const;

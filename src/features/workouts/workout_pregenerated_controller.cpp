@@ -5,7 +5,6 @@
 
 #include "module/module_keys_manager.h"
 #include "repositories/repository_holders.h"
-#include "ui/qml_value.h"
 #include "util/hash.h"
 
 namespace kest::features::workouts {
@@ -60,12 +59,6 @@ QCoro::Task<WorkoutPregeneratedState> WorkoutPregeneratedController::build() {
   if (categories.empty()) co_return WorkoutPregeneratedState(std::move(recommended), {}, std::move(all));
   // With categories, templates that match none of them are shown nowhere.
   co_return WorkoutPregeneratedState(std::move(recommended), fillCategories(categories, all), {});
-}
-
-QVariant toQml(const WorkoutPregeneratedState& state) {
-  return QVariantMap{{"recommendedWorkouts", ui::toQml(state.recommendedWorkouts())},
-                     {"categoriesWithWorkouts", ui::toQml(state.categoriesWithWorkouts())},
-                     {"workouts", ui::toQml(state.workouts())}};
 }
 
 }  // namespace kest::features::workouts

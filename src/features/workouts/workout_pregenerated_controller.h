@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include <QVariant>
 
 #include "api/records/workout_template.h"
 #include "state/container.h"
@@ -62,8 +61,6 @@ extern const state::ControllerHolder<WorkoutPregeneratedController>
 // overrides it, and reading it elsewhere fails.
 extern const state::Holder<WorkoutTemplate> currentMiniWorkoutProvider;
 
-// What QML sees: {recommendedWorkouts, categoriesWithWorkouts, workouts} as JSON objects.
-[[nodiscard]] QVariant toQml(const WorkoutPregeneratedState& state);
 
 }  // namespace kest::features::workouts
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <variant>
 
-#include <QVariant>
 
 #include "api/records/workout.h"
 
@@ -54,12 +53,6 @@ struct SessionComplete {
 };
 
 using WorkoutSessionState = std::variant<ShowPhase, ComingUp, ShowExercise, SessionComplete>;
-
-// A map with "kind" ("showPhase", "comingUp", "showExercise", "sessionComplete") and the
-// variant's fields under their names (records as JSON objects); an exercise state also carries
-// "formTips", the labels of its form tips, and "upcomingClips", the next exercise's clips to fetch
-// ahead.
-[[nodiscard]] QVariant toQml(const WorkoutSessionState& state);
 
 }  // namespace kest::features::workouts
 

@@ -4,79 +4,102 @@
 #include "features/workouts/buildr_session_loading_controller.h"
 #include "features/workouts/selected_workout_id.h"
 #include "features/workouts/workout_pregenerated_controller.h"
-#include "features/workouts/workout_session_controller.h"
 #include "module/module_keys_manager.h"
-#include "theme/text_format.h"
+#include "ui/qml_id.h"
 
 namespace kest::features::workouts {
-namespace {
 
-QVariant workoutToQml(const Workout& workout) {
-  return QVariantMap{{"workout", ui::toQml(workout)},
-                     {"equipmentText", QString::fromStdString(theme::addBreakLinesToList(
-                                           workout.workoutTemplateBody.requiredEquipmentLabels))}};
+void BuildrSessionInputWatch::toggleAnswer(double questionId, double answerId) {
+  act(buildrSessionInputControllerProvider, [&](BuildrSessionInputController& c) {
+    c.toggleAnswer(ui::idFromQml(questionId), ui::idFromQml(answerId));
+  });
 }
 
-// The answer a page hands back: the object it was given for it.
-QuestionAnswer answerFromQml(const QVariant& value) {
-  const QVariantMap map = value.toMap();
-  return {.id = map.value("id").toLongLong(),
-          .questionId = map.value("question_id").toLongLong(),
-          .description = map.value("description").toString().toStdString(),
-          .value = map.value("value").toString().toStdString(),
-          .selected = map.value("selected").toBool()};
+state::Subscription BuildrSessionInputWatch::subscribe(state::Container& container) {
+  return watch(container, buildrSessionInputControllerProvider,
+               [this](const std::vector<WorkoutQuestion>* questions) {
+                 value_ = questions ? valueOf(*questions) : QuestionnaireValue{};
+               });
 }
 
-void addSessionAction(ui::QmlHolders& holders, const QString& name,
-                      void (WorkoutSessionController::*operation)()) {
-  holders.addAction("workoutSession." + name,
-                    [operation](state::Container& c, const QVariantList&) {
-                      (c.controller(workoutSessionControllerProvider).get()->*operation)();
-                      return QVariant();
-                    });
+void ValidWorkoutBuildrWatch::build() {
+  guarded([this] {
+    state::Container* c = container();
+    if (!c) return;
+    c->invalidate(selectedWorkoutIdProvider);
+    c->invalidate(buildrSessionLoadingControllerProvider);
+  });
 }
 
-}  // namespace
+state::Subscription ValidWorkoutBuildrWatch::subscribe(state::Container& container) {
+  return watch(container, validWorkoutBuildrProvider,
+               [this](const bool* valid) { value_ = valid && *valid; });
+}
 
-void registerQmlHolders(ui::QmlHolders& holders) {
-  holders.add("buildrSessionInput", ui::bindHolder(buildrSessionInputControllerProvider));
-  holders.add("validWorkoutBuildr", ui::bindHolder(validWorkoutBuildrProvider));
-  holders.add("buildrSessionLoading",
-              ui::bindHolder(buildrSessionLoadingControllerProvider, &workoutToQml));
-  holders.add("totalWorkoutExercisesCount", ui::bindHolder(totalWorkoutExercisesCountProvider));
-  holders.add("workoutPregenerated",
-              ui::bindHolder(workoutPregeneratedControllerProvider,
-                             [](const WorkoutPregeneratedState& s) { return toQml(s); }));
-  holders.add("workoutSession",
-              ui::bindHolder(workoutSessionControllerProvider,
-                             [](const WorkoutSessionState& s) { return toQml(s); }));
+void BuildrSessionLoadingWatch::startSession() {
+  guarded([this] {
+    if (state::Container* c = container())
+      c->controller(module::usageDataManagerProvider)->incrementWorkoutsStarted();
+  });
+}
 
-  holders.addAction("workouts.toggleAnswer", [](state::Container& c, const QVariantList& args) {
-    c.controller(buildrSessionInputControllerProvider)
-        ->toggleAnswer(answerFromQml(args.value(0)), args.value(1).toBool());
-    return QVariant();
+state::Subscription BuildrSessionLoadingWatch::subscribe(state::Container& container) {
+  return watch(container, buildrSessionLoadingControllerProvider, [this](const Workout* workout) {
+    value_ = workout ? valueOf(*workout) : BuiltWorkoutValue{};
   });
-  // The build action: no template chosen, and no earlier workout reused.
-  holders.addAction("workouts.build", [](state::Container& c, const QVariantList&) {
-    c.invalidate(selectedWorkoutIdProvider);
-    c.invalidate(buildrSessionLoadingControllerProvider);
-    return QVariant();
-  });
-  holders.addAction("workouts.selectTemplate", [](state::Container& c, const QVariantList& args) {
-    c.controller(selectedWorkoutIdProvider)->setState(args.value(0).toLongLong());
-    return QVariant();
-  });
-  holders.addAction("workouts.startSession", [](state::Container& c, const QVariantList&) {
-    c.controller(module::usageDataManagerProvider)->incrementWorkoutsStarted();
-    return QVariant();
-  });
+}
 
-  addSessionAction(holders, "setNextExercise", &WorkoutSessionController::setNextExercise);
-  addSessionAction(holders, "setPreviousExercise", &WorkoutSessionController::setPreviousExercise);
-  addSessionAction(holders, "showPhase", &WorkoutSessionController::showPhase);
-  addSessionAction(holders, "showComingUp", &WorkoutSessionController::showComingUp);
-  addSessionAction(holders, "showExercise", &WorkoutSessionController::showExercise);
-  addSessionAction(holders, "showSuccess", &WorkoutSessionController::showSuccess);
+state::Subscription TotalWorkoutExercisesCountWatch::subscribe(state::Container& container) {
+  return watch(container, totalWorkoutExercisesCountProvider,
+               [this](const int* count) { value_ = count ? *count : 0; });
+}
+
+void WorkoutPregeneratedWatch::selectTemplate(double id) {
+  guarded([this, id] {
+    if (state::Container* c = container())
+      c->controller(selectedWorkoutIdProvider)->setState(ui::idFromQml(id));
+  });
+}
+
+state::Subscription WorkoutPregeneratedWatch::subscribe(state::Container& container) {
+  return watch(container, workoutPregeneratedControllerProvider,
+               [this](const WorkoutPregeneratedState* state) {
+                 value_ = state ? valueOf(*state) : WorkoutPregeneratedValue{};
+               });
+}
+
+void WorkoutSessionWatch::setNextExercise() {
+  step(&WorkoutSessionController::setNextExercise);
+}
+void WorkoutSessionWatch::setPreviousExercise() {
+  step(&WorkoutSessionController::setPreviousExercise);
+}
+void WorkoutSessionWatch::showPhase() {
+  step(&WorkoutSessionController::showPhase);
+}
+void WorkoutSessionWatch::showComingUp() {
+  step(&WorkoutSessionController::showComingUp);
+}
+void WorkoutSessionWatch::showExercise() {
+  step(&WorkoutSessionController::showExercise);
+}
+void WorkoutSessionWatch::showSuccess() {
+  step(&WorkoutSessionController::showSuccess);
+}
+
+void WorkoutSessionWatch::step(void (WorkoutSessionController::*operation)()) {
+  act(workoutSessionControllerProvider, [operation](WorkoutSessionController& c) {
+    (c.*operation)();
+  });
+}
+
+state::Subscription WorkoutSessionWatch::subscribe(state::Container& container) {
+  static_assert(std::variant_size_v<WorkoutSessionState> == 4);
+  return watch(container, workoutSessionControllerProvider,
+               [this](const WorkoutSessionState* state) {
+                 kind_ = state ? static_cast<Kind>(state->index()) : Kind::showPhase;
+                 value_ = state ? valueOf(*state) : WorkoutSessionValue{};
+               });
 }
 
 }  // namespace kest::features::workouts

@@ -29,8 +29,7 @@ class SessionBuilderTest : public testing::Test {
   [[nodiscard]] WorkoutQuestion question(int id) { return questions().at(id); }
   // Taps the answer at `index` of question `id`, as the page does.
   void tap(int id, std::size_t index) {
-    const WorkoutQuestion q = question(id);
-    input()->toggleAnswer(q.answers.at(index), q.multipleChoice);
+    input()->toggleAnswer(id, question(id).answers.at(index).id);
   }
   [[nodiscard]] std::vector<bool> selectedFlags(int id) {
     std::vector<bool> flags;
@@ -178,15 +177,14 @@ TEST_F(SessionBuilderTest, TogglingWhileFirstLoadingDoesNothingAndAfterFailureRa
   auto watching = fresh.container.listen(buildrSessionInputControllerProvider, [](auto&, auto&) {});
   auto controller = fresh.container.controller(buildrSessionInputControllerProvider);
   ASSERT_FALSE(controller->state().hasValue());
-  const QuestionAnswer firstTime{0, kTimeQuestion, "15 min", "15", false};
-  controller->toggleAnswer(firstTime, false);
+  controller->toggleAnswer(kTimeQuestion, 0);
   EXPECT_TRUE(controller->state().isLoading());
   EXPECT_TRUE(controller->selected().empty());
 
   auto failed = state::LoadState<std::vector<WorkoutQuestion>>::error(
       std::make_exception_ptr(std::runtime_error("Exception: Error fetchEquipment")));
   controller->setState(failed);
-  EXPECT_THROW(controller->toggleAnswer(firstTime, false), std::runtime_error);
+  EXPECT_THROW(controller->toggleAnswer(kTimeQuestion, 0), std::runtime_error);
   fresh.repository->attributesGate->open();  // lets the first load finish rather than leak
 }
 

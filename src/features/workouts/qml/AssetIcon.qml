@@ -6,5 +6,5 @@ import Kest.Components
 TintedIcon {
     property string path
 
-    asset: path.replace(/^assets\//, "")
+    asset: path.startsWith("assets/") ? path.substring("assets/".length) : path
 }

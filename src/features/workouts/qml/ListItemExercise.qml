@@ -20,6 +20,8 @@ RoundedContainer {
     shadow.blur: 6
 
     Row {
+        id: row
+
         anchors.fill: parent
         anchors.margins: 12
         spacing: 12
@@ -36,7 +38,7 @@ RoundedContainer {
 
         KestText {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 64 - 48 - 2 * parent.spacing
+            width: row.width - 64 - 48 - 2 * row.spacing
             role: "title_small"
             color: Kest.look.colors.kestNavy
             text: item.title

@@ -1,15 +1,19 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
-// in the header, the completed mark once answered, and the answer buttons inside.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// in the header, the completed mark once answered, and the answer buttons inside; a tap on one
+// is reported as `answerToggled`.
+// Lines marked "qmllint disable unqualified" reach the tile from inside the parts its loaders
+// make (see .qmllint.ini); each part takes the question once.
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 ExpandedTile {
     id: tile
 
-    property var question: ({ id: 0, type: "", question: "", icon: "", answers: [], multiple_choice: false, answers_selected: "" })
+    property workoutQuestion question
+
+    signal answerToggled(double answerId)
 
     // Answer buttons are sized by the kind of question; one wider than the tile (a body area on a
     // small phone) takes the tile's width.
@@ -22,20 +26,26 @@ ExpandedTile {
     Accessible.name: question.type
 
     title: Row {
+        id: titleRow
+
+        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+
         spacing: 12
 
         AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: 26
             height: 26
-            path: tile.question.icon // qmllint disable unqualified
+            path: titleRow.question.icon
         }
 
         // Three fifths and two fifths of the row; the answers go under the type where the row
         // cannot hold both their longest words at their roles' sizes (a small phone at a large
         // text scale).
         Grid {
-            readonly property real free: parent.width - 26 - parent.spacing
+            id: titleGrid
+
+            readonly property real free: titleRow.width - 26 - titleRow.spacing
             readonly property bool tight: (type.widestWord + answersSelected.widestWord) / Kest.look.textScale + 4 > free
 
             anchors.verticalCenter: parent.verticalCenter
@@ -46,35 +56,43 @@ ExpandedTile {
             FittedText {
                 id: type
 
-                width: parent.tight ? parent.free : parent.free * 3 / 5
+                width: titleGrid.tight ? titleGrid.free : titleGrid.free * 3 / 5
                 role: "title_large"
                 color: Kest.look.colors.kestNavy
-                text: tile.question.type // qmllint disable unqualified
+                text: titleRow.question.type
             }
 
             FittedText {
                 id: answersSelected
 
-                width: parent.tight ? parent.free : parent.free * 2 / 5
+                width: titleGrid.tight ? titleGrid.free : titleGrid.free * 2 / 5
                 role: "body_medium"
-                text: tile.question.answers_selected // qmllint disable unqualified
+                text: titleRow.question.answersSelected
             }
         }
     }
 
     trailing: Item {
-        implicitWidth: tile.question.answers_selected !== "" ? 33 : 0 // qmllint disable unqualified
+        id: mark
+
+        readonly property bool answered: tile.question.answersSelected !== "" // qmllint disable unqualified
+
+        implicitWidth: answered ? 33 : 0
         implicitHeight: 25
 
         IconStatus {
             anchors.right: parent.right
-            visible: tile.question.answers_selected !== "" // qmllint disable unqualified
+            visible: mark.answered
             isComplete: true
             size: 25
         }
     }
 
     content: Column {
+        id: details
+
+        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+
         spacing: 12
 
         Rectangle {
@@ -86,7 +104,7 @@ ExpandedTile {
         KestText {
             width: parent.width
             role: "body_medium"
-            text: tile.question.question // qmllint disable unqualified
+            text: details.question.question
         }
 
         Flow {
@@ -96,16 +114,16 @@ ExpandedTile {
             spacing: 8
 
             Repeater {
-                model: tile.question.answers // qmllint disable unqualified
+                model: details.question.answers
 
                 CustomRectableButton {
-                    required property var modelData
+                    required property questionAnswer modelData
 
                     objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
                     buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height) // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected
-                    onTapped: Kest.invoke("workouts.toggleAnswer", [modelData, tile.question.multiple_choice]) // qmllint disable unqualified
+                    onTapped: tile.answerToggled(modelData.id) // qmllint disable unqualified
                 }
             }
         }

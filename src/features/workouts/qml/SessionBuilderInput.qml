@@ -1,18 +1,20 @@
 // The questionnaire: one tile per question, each enabled once the question before it is
 // answered, and "BUILD SESSION" once enough answers are chosen. Building closes every tile and
-// opens the loading page.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// opens the loading page. A tap on an answer is reported as `answerToggled`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 KestScaffold {
     id: page
 
-    property var questions: []
+    property questionnaire questionnaire
     // Grows with every build; a new value rebuilds the list with every tile closed.
     property int currentKey: 0
+
+    signal answerToggled(double questionId, double answerId)
 
     backgroundColor: Kest.look.colors.sessionLight
     heightTop: 200
@@ -22,17 +24,17 @@ KestScaffold {
         objectName: "buildSessionButton"
         text: "BUILD SESSION"
         color: Kest.look.colors.session
-        enabled: valid.hasValue && valid.value === true // qmllint disable unqualified
-        onTapped: page.build() // qmllint disable unqualified
+        enabled: valid.hasValue && valid.value
+        onTapped: page.build()
     }
 
-    function build() {
+    function build(): void {
         currentKey += 1
-        Kest.invoke("workouts.build")
+        valid.build()
         Kest.navigator.push("buildr-session-loading")
     }
 
-    Watch { id: valid; holder: "validWorkoutBuildr" }
+    ValidWorkoutBuildrWatch { id: valid }
 
     Flickable {
         id: scroller
@@ -71,8 +73,8 @@ KestScaffold {
                     required property int modelData
 
                     objectName: "list-questions-" + modelData
-                    width: column.width // qmllint disable unqualified
-                    itemCount: page.questions.length // qmllint disable unqualified
+                    width: column.width
+                    itemCount: page.questionnaire.questions.length
                     maxOpened: 1
                     shrinkWrap: true
                     delegate: QuestionTile {
@@ -80,9 +82,13 @@ KestScaffold {
                         required property ExpandedTileController modelData
 
                         controller: modelData
-                        question: page.questions[index] // qmllint disable unqualified
+                        // The question before this one (this one for the first).
+                        readonly property workoutQuestion previous: page.questionnaire.questions[Math.max(0, index - 1)]
+
+                        question: page.questionnaire.questions[index]
                         // The first question always; the others once the one before is answered.
-                        enabled: index === 0 || page.questions[index - 1].answers_selected !== "" // qmllint disable unqualified
+                        enabled: index === 0 || previous.answersSelected !== ""
+                        onAnswerToggled: answerId => page.answerToggled(question.id, answerId)
                     }
                 }
             }

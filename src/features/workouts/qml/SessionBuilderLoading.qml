@@ -1,6 +1,5 @@
 // The questionnaire while it loads: shimmer shapes where the title and the four questions go.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -27,7 +26,7 @@ KestScaffold {
             PlaceholderBlock { shimmer: loadingShimmer; anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 30 }
             Repeater {
                 model: 4
-                PlaceholderBlock { shimmer: loadingShimmer; width: shapes.width; height: 85; radius: Corners.medium } // qmllint disable unqualified
+                PlaceholderBlock { shimmer: loadingShimmer; width: shapes.width; height: 85; radius: Corners.medium }
             }
         }
     }

@@ -1,21 +1,26 @@
 // The session builder (route "workout"): the questionnaire once loaded, its placeholder while it
 // loads, the common error screen when it fails.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 Item {
-    Watch { id: questionnaire; holder: "buildrSessionInput" }
+    BuildrSessionInputWatch { id: questionnaireWatch }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: questionnaire.hasError ? failure
-                       : questionnaire.hasValue ? input : loading
+        sourceComponent: questionnaireWatch.hasError ? failure
+                       : questionnaireWatch.hasValue ? input : loading
     }
 
     Component { id: loading; SessionBuilderLoading {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: input; SessionBuilderInput { questions: questionnaire.value } } // qmllint disable unqualified
+    Component {
+        id: input
+
+        SessionBuilderInput {
+            questionnaire: questionnaireWatch.value // qmllint disable unqualified
+            onAnswerToggled: (questionId, answerId) => questionnaireWatch.toggleAnswer(questionId, answerId) // qmllint disable unqualified
+        }
+    }
 }

@@ -7,11 +7,12 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Workouts
 
 KestScaffold {
     id: page
 
-    readonly property var body: loading.hasValue ? loading.value.workout.workout_template_body : null
+    readonly property workoutTemplateBody body: loading.value.workoutTemplateBody
 
     backgroundColor: Kest.look.colors.sessionLight
     heightTop: 200
@@ -22,13 +23,13 @@ KestScaffold {
         text: "Get Started"
         color: Kest.look.colors.session
         onTapped: {
-            Kest.invoke("workouts.startSession")
+            loading.startSession()
             Kest.navigator.push("workout-session-screen")
         }
     }
 
-    Watch { id: loading; holder: "buildrSessionLoading" }
-    Watch { id: total; holder: "totalWorkoutExercisesCount" }
+    BuildrSessionLoadingWatch { id: loading }
+    TotalWorkoutExercisesCountWatch { id: total }
 
     Flickable {
         id: scroller
@@ -41,7 +42,7 @@ KestScaffold {
         anchors.fill: parent
         contentHeight: column.height + 100
         clip: true
-        visible: page.body !== null
+        visible: loading.hasValue
 
         Column {
             id: column
@@ -57,7 +58,7 @@ KestScaffold {
                 horizontalAlignment: Text.AlignHCenter
                 role: "label_medium"
                 color: Kest.look.colors.kestNavy
-                text: page.body ? page.body.workout_area_of_body.toUpperCase() : ""
+                text: page.body.workoutAreaOfBody.toUpperCase()
             }
 
             ShadowedText {
@@ -66,7 +67,7 @@ KestScaffold {
                 horizontalAlignment: Text.AlignHCenter
                 role: "headline_medium"
                 color: Kest.look.colors.kestNavy
-                text: page.body ? Kest.toTitleCase(page.body.workout_name) : ""
+                text: Kest.toTitleCase(page.body.workoutName)
             }
 
             Grid {
@@ -79,79 +80,75 @@ KestScaffold {
                 columnSpacing: 12
                 rowSpacing: 12
 
-                Repeater {
-                    model: page.body ? [
-                        { asset: "assets/clock_icon.svg", label: page.body.workout_duration + " minutes" },
-                        { asset: "assets/stat_icon.svg", label: (total.hasValue ? total.value : 0) + " exercises" },
-                        { asset: "assets/type_icon.svg", label: page.body.workout_modality },
-                        { asset: "assets/weight_icon.svg", label: loading.value.equipmentText }
-                    ] : []
-
-                    RoundedContainer {
-                        id: factBox
-
-                        required property var modelData
-
-                        width: facts.boxWidth // qmllint disable unqualified
-                        height: Math.max(56, fact.implicitHeight + 24)
-                        radius: Corners.small
-
-                        IconLabel {
-                            id: fact
-
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 12
-                            width: parent.width - 24
-                            asset: factBox.modelData.asset
-                            label: factBox.modelData.label
-                            iconSize: 24
-                        }
-                    }
-                }
+                Fact { width: facts.boxWidth; asset: "assets/clock_icon.svg"; label: page.body.workoutDuration + " minutes" }
+                Fact { width: facts.boxWidth; asset: "assets/stat_icon.svg"; label: total.value + " exercises" }
+                Fact { width: facts.boxWidth; asset: "assets/type_icon.svg"; label: page.body.workoutModality }
+                Fact { width: facts.boxWidth; asset: "assets/weight_icon.svg"; label: loading.value.equipmentText }
             }
 
             KestText {
                 width: parent.width
-                text: page.body ? page.body.workout_description : ""
+                text: page.body.workoutDescription
             }
 
             Repeater {
-                model: page.body ? page.body.workout_blocks : []
+                model: page.body.workoutBlocks
 
                 Column {
                     id: block
 
-                    required property var modelData
+                    required property workoutBlock modelData
 
-                    width: column.width // qmllint disable unqualified
+                    width: parent.width
                     spacing: 8
 
                     KestText {
                         role: "title_large"
                         color: Kest.look.colors.kestNavy
-                        text: block.modelData.block_name
+                        text: block.modelData.blockName
                     }
 
                     Repeater {
-                        model: block.modelData.exercises
+                        model: block.modelData.workoutExercises
 
                         ListItemExercise {
-                            required property var modelData
+                            required property workoutExercise modelData
 
-                            width: column.width // qmllint disable unqualified
-                            title: modelData.exercise_data.name
-                            imageUrl: modelData.exercise_data.exercise_image_url
-                            onPressed: {
-                                const dialog = exerciseDialog.dialog() // qmllint disable unqualified
-                                dialog.name = modelData.exercise_data.name
-                                dialog.videoUrl = modelData.exercise_data.exercise_video_url
-                                dialog.show()
-                            }
+                            width: parent.width
+                            title: modelData.exerciseData.name
+                            imageUrl: modelData.exerciseData.exerciseImageUrl
+                            onPressed: page.preview(modelData.exerciseData) // qmllint disable unqualified
                         }
                     }
                 }
             }
         }
+    }
+
+    // One of the four facts: an icon and its label in a small box.
+    component Fact: RoundedContainer {
+        property alias asset: fact.asset
+        property alias label: fact.label
+
+        height: Math.max(56, fact.implicitHeight + 24)
+        radius: Corners.small
+
+        IconLabel {
+            id: fact
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            width: parent.width - 24
+            iconSize: 24
+        }
+    }
+
+    // Shows an exercise's name and clip in a dialog.
+    function preview(exercise: exerciseData): void {
+        const dialog = exerciseDialog.dialog()
+        dialog.name = exercise.name
+        dialog.videoUrl = exercise.exerciseVideoUrl
+        dialog.show()
     }
 
     DialogLoader { id: exerciseDialog; sourceComponent: exercisePreview }

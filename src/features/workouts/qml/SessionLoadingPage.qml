@@ -3,6 +3,7 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 Rectangle {
     id: page
@@ -10,7 +11,7 @@ Rectangle {
     // Set once this page has handed over to the overview.
     property bool replaced: false
 
-    function showOverviewOnceLoaded() {
+    function showOverviewOnceLoaded(): void {
         if (replaced || !loading.hasValue)
             return
         replaced = true
@@ -19,10 +20,9 @@ Rectangle {
 
     color: "white"
 
-    Watch {
+    BuildrSessionLoadingWatch {
         id: loading
 
-        holder: "buildrSessionLoading"
         onChanged: page.showOverviewOnceLoaded()
         Component.onCompleted: page.showOverviewOnceLoaded()
     }

@@ -1,13 +1,11 @@
 // The ready-made sessions (route "minis"): the placeholder while they load, the common error
 // screen on failure, the page's content otherwise.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 Item {
-    Watch { id: pregenerated; holder: "workoutPregenerated" }
+    WorkoutPregeneratedWatch { id: pregenerated }
 
     Loader {
         anchors.fill: parent
@@ -17,5 +15,12 @@ Item {
 
     Component { id: loading; WorkoutPregeneratedLoading {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; WorkoutPregeneratedContent { sessions: pregenerated.value } } // qmllint disable unqualified
+    Component {
+        id: content
+
+        WorkoutPregeneratedContent {
+            sessions: pregenerated.value // qmllint disable unqualified
+            onTemplateChosen: templateId => pregenerated.selectTemplate(templateId) // qmllint disable unqualified
+        }
+    }
 }

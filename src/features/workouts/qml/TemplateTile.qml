@@ -1,19 +1,22 @@
-// A tappable ready-made session: a tap chooses its template, then opens the loading page, which
-// asks for a workout generated from it.
+// A tappable ready-made session: a tap chooses its template (`chosen`), then opens the loading
+// page, which asks for a workout generated from it.
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 RoundedContainer {
     id: tile
 
-    property var workoutTemplate: ({ id: 0, name: "", link_to_image: "", duration: 0, description: "" })
+    property workoutTemplate workoutTemplate
+
+    signal chosen()
 
     objectName: "workout-" + workoutTemplate.id
     tappable: true
     Accessible.name: workoutTemplate.name
     onTapped: {
-        Kest.invoke("workouts.selectTemplate", [workoutTemplate.id])
+        chosen()
         Kest.navigator.push("buildr-session-loading")
     }
 }

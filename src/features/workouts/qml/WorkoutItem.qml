@@ -20,7 +20,7 @@ TemplateTile {
         CachedImage {
             width: 160
             height: 160
-            imageUrl: item.workoutTemplate.link_to_image
+            imageUrl: item.workoutTemplate.linkToImage
             fillMode: Image.PreserveAspectCrop
             radius: Corners.medium
         }

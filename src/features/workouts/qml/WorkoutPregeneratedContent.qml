@@ -1,19 +1,22 @@
 // "Your Sessions": every template in a grid when no category is configured; otherwise the
-// recommended list and a row per category; a short note when there is nothing at all.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// recommended list and a row per category; a short note when there is nothing at all. A tapped
+// session is reported as `templateChosen`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 StackScaffold {
     id: page
 
-    property var sessions: ({ recommendedWorkouts: [], categoriesWithWorkouts: [], workouts: [] })
+    property workoutPregenerated sessions
 
     readonly property bool empty: sessions.recommendedWorkouts.length === 0
                                   && sessions.categoriesWithWorkouts.length === 0
                                   && sessions.workouts.length === 0
+
+    signal templateChosen(double id)
 
     backgroundColor: Kest.look.colors.sessionLight
 
@@ -72,9 +75,10 @@ StackScaffold {
                     model: grid.visible ? page.sessions.workouts : []
 
                     WorkoutItem {
-                        required property var modelData
+                        required property workoutTemplate modelData
 
                         workoutTemplate: modelData
+                        onChosen: page.templateChosen(modelData.id)
                     }
                 }
             }
@@ -96,10 +100,11 @@ StackScaffold {
                     model: parent.visible ? page.sessions.recommendedWorkouts : []
 
                     WorkoutRecommendedItem {
-                        required property var modelData
+                        required property workoutTemplate modelData
 
-                        width: column.width // qmllint disable unqualified
+                        width: column.width
                         workoutTemplate: modelData
+                        onChosen: page.templateChosen(modelData.id)
                     }
                 }
             }
@@ -110,10 +115,10 @@ StackScaffold {
                 Column {
                     id: category
 
-                    required property var modelData
+                    required property workoutCategory modelData
 
                     objectName: "category-" + modelData.name
-                    width: column.width // qmllint disable unqualified
+                    width: column.width
                     spacing: 12
 
                     KestText {
@@ -139,12 +144,13 @@ StackScaffold {
                             orientation: ListView.Horizontal
                             spacing: 8
                             clip: true
-                            model: category.modelData.workout_templates
+                            model: category.modelData.workoutTemplates
 
                             delegate: WorkoutItem {
-                                required property var modelData
+                                required property workoutTemplate modelData
 
                                 workoutTemplate: modelData
+                                onChosen: page.templateChosen(modelData.id)
                             }
                         }
                     }

@@ -1,6 +1,5 @@
 // The ready-made sessions while they load: a title bar and six tiles under a shimmer.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -36,12 +35,12 @@ StackScaffold {
                     model: 6
 
                     Column {
-                        width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
+                        width: (grid.width - grid.columnSpacing) / 2
                         height: 180
                         spacing: 8
 
-                        PlaceholderBlock { shimmer: loadingShimmer; width: parent.width; height: 180 - 16; radius: Corners.medium } // qmllint disable unqualified
-                        PlaceholderBlock { shimmer: loadingShimmer; width: 80; height: 8 } // qmllint disable unqualified
+                        PlaceholderBlock { shimmer: loadingShimmer; width: parent.width; height: 180 - 16; radius: Corners.medium }
+                        PlaceholderBlock { shimmer: loadingShimmer; width: 80; height: 8 }
                     }
                 }
             }

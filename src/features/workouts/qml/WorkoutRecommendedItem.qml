@@ -11,6 +11,8 @@ TemplateTile {
     height: Math.max(104, texts.implicitHeight + 32)
 
     Row {
+        id: row
+
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
@@ -22,16 +24,16 @@ TemplateTile {
 
             RoundedImage {
                 anchors.fill: parent
-                visible: item.workoutTemplate.link_to_image !== ""
+                visible: item.workoutTemplate.linkToImage !== ""
                 radius: Corners.small
-                source: item.workoutTemplate.link_to_image
+                source: item.workoutTemplate.linkToImage
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }
 
             EmptyImage {
                 anchors.fill: parent
-                visible: item.workoutTemplate.link_to_image === ""
+                visible: item.workoutTemplate.linkToImage === ""
             }
         }
 
@@ -39,7 +41,7 @@ TemplateTile {
             id: texts
 
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 72 - parent.spacing
+            width: row.width - 72 - row.spacing
             spacing: 4
 
             Item {

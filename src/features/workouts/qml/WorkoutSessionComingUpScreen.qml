@@ -4,13 +4,15 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Workouts
 
 Rectangle {
     id: screen
 
     property int seconds: 5
-    property var workoutExercise: ({ exercise_data: { name: "", exercise_video_url: "" } })
+    property workoutExercise workoutExercise
     property int currentNumberExercise: 1
+    property WorkoutSessionWatch session
 
     color: Kest.look.colors.kestBeige
 
@@ -18,7 +20,7 @@ Rectangle {
         id: countdown
 
         seconds: screen.seconds + 1
-        onFinished: Kest.invoke("workoutSession.showExercise")
+        onFinished: screen.session.showExercise()
     }
 
     Column {
@@ -33,12 +35,12 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             caption: screen.currentNumberExercise === 1 ? "get ready" : "take a rest"
             secondsLeft: countdown.secondsLeft
-            onForward: Kest.invoke("workoutSession.showExercise")
+            onForward: screen.session.showExercise()
             onBack: {
                 if (screen.currentNumberExercise === 1)
-                    Kest.invoke("workoutSession.showPhase")
+                    screen.session.showPhase()
                 else
-                    Kest.invoke("workoutSession.setPreviousExercise")
+                    screen.session.setPreviousExercise()
             }
         }
 
@@ -55,7 +57,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             role: "headline_medium"
             color: Kest.look.colors.kestNavy
-            text: screen.workoutExercise.exercise_data.name
+            text: screen.workoutExercise.exerciseData.name
         }
 
         // 300 by 300, smaller where the screen has no room for it above the bar.
@@ -71,10 +73,10 @@ Rectangle {
                 radius: Corners.medium
 
                 CachedVideoPlayerWidget {
-                    Accessible.name: screen.workoutExercise.exercise_data.name
+                    Accessible.name: screen.workoutExercise.exerciseData.name
                     anchors.centerIn: parent
                     width: parent.width
-                    url: screen.workoutExercise.exercise_data.exercise_video_url
+                    url: screen.workoutExercise.exerciseData.exerciseVideoUrl
                 }
             }
         }

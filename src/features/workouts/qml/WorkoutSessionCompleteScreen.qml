@@ -4,14 +4,13 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Workouts
 
 Rectangle {
     id: screen
 
-    property var workout: ({ workout_template_body: { workout_name: "", workout_duration: 0, workout_area_of_body: "", workout_modality: "" } })
+    property workoutTemplateBody body
     property int totalExercises: 0
-
-    readonly property var body: workout.workout_template_body
 
     color: Kest.look.colors.kestBeige
 
@@ -66,7 +65,7 @@ Rectangle {
                         role: "label_small"
                         color: Kest.look.colors.kestNavy
                         shadowOffset: 2
-                        text: screen.body.workout_name.toUpperCase()
+                        text: screen.body.workoutName.toUpperCase()
                     }
 
                     ShadowedText {
@@ -83,10 +82,10 @@ Rectangle {
                 width: parent.width
                 spacing: 8
 
-                CardListTile { width: parent.width; iconPath: "assets/clock_icon.svg"; title: "Time"; subtitle: screen.body.workout_duration + " min" }
+                CardListTile { width: parent.width; iconPath: "assets/clock_icon.svg"; title: "Time"; subtitle: screen.body.workoutDuration + " min" }
                 CardListTile { width: parent.width; iconPath: "assets/stat_icon.svg"; title: "Exercises"; subtitle: String(screen.totalExercises) }
-                CardListTile { width: parent.width; iconPath: "assets/icon_body.svg"; title: "Body Area"; subtitle: screen.body.workout_area_of_body }
-                CardListTile { width: parent.width; iconPath: "assets/type_icon.svg"; title: "Focus"; subtitle: screen.body.workout_modality }
+                CardListTile { width: parent.width; iconPath: "assets/icon_body.svg"; title: "Body Area"; subtitle: screen.body.workoutAreaOfBody }
+                CardListTile { width: parent.width; iconPath: "assets/type_icon.svg"; title: "Focus"; subtitle: screen.body.workoutModality }
             }
 
             PoweredByBottom {

@@ -5,19 +5,14 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Workouts
 
 Rectangle {
     id: screen
 
-    property var workoutExercise: ({ duration: 0, exercise_data: { name: "", exercise_video_url: "", exercise_audio_name_url: "", exercise_audio_cue_url: "" } })
-    property var workout: ({ workout_template_body: { workout_modality: "" } })
-    property var formTips: []
-    property int movesToGo: 0
-    property int currentNumberExercise: 1
-    property int totalNumberExercises: 1
-    property string currentBlocName
-    // The next exercise's clips, fetched ahead while this one plays.
-    property var upcomingClips: []
+    // The exercise's state of the session, and the session to move on with.
+    property workoutSession state
+    property WorkoutSessionWatch session
 
     color: "white"
 
@@ -25,7 +20,7 @@ Rectangle {
         id: cachedVideo
 
         holder: "cachedFile"
-        argument: screen.workoutExercise.exercise_data.exercise_video_url
+        argument: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
     }
 
     Loader {
@@ -38,14 +33,8 @@ Rectangle {
         id: content
 
         WorkoutSessionShowExerciseScreenContent {
-            workoutExercise: screen.workoutExercise // qmllint disable unqualified
-            workout: screen.workout // qmllint disable unqualified
-            formTips: screen.formTips // qmllint disable unqualified
-            movesToGo: screen.movesToGo // qmllint disable unqualified
-            currentNumberExercise: screen.currentNumberExercise // qmllint disable unqualified
-            totalNumberExercises: screen.totalNumberExercises // qmllint disable unqualified
-            currentBlocName: screen.currentBlocName // qmllint disable unqualified
-            upcomingClips: screen.upcomingClips // qmllint disable unqualified
+            state: screen.state // qmllint disable unqualified
+            session: screen.session // qmllint disable unqualified
             file: cachedVideo.value // qmllint disable unqualified
         }
     }

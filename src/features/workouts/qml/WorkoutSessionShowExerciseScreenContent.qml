@@ -7,18 +7,14 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Workouts
 
 KestScaffold {
     id: screen
 
-    property var workoutExercise: ({ duration: 0, exercise_data: { name: "", exercise_video_url: "", exercise_audio_name_url: "", exercise_audio_cue_url: "" } })
-    property var workout: ({ workout_template_body: { workout_modality: "" } })
-    property var formTips: []
-    property int movesToGo: 0
-    property int currentNumberExercise: 1
-    property int totalNumberExercises: 1
-    property string currentBlocName
-    property var upcomingClips: []
+    // The exercise's state of the session, and the session to move on with.
+    property workoutSession state
+    property WorkoutSessionWatch session
     // The clip's cached copy, "" when there is none yet.
     property string file
 
@@ -37,7 +33,7 @@ KestScaffold {
             anchors.verticalCenter: parent.verticalCenter
             asset: "icon_arrow_back.svg"
             foregroundColor: Kest.look.colors.iconsColor
-            onTapped: screen.askToLeave() // qmllint disable unqualified
+            onTapped: screen.askToLeave()
         }
 
         KestText {
@@ -45,7 +41,7 @@ KestScaffold {
             width: parent.width - 2 * 48
             horizontalAlignment: Text.AlignHCenter
             role: "body_medium"
-            text: screen.currentBlocName.toUpperCase() // qmllint disable unqualified
+            text: screen.state.currentBlocName.toUpperCase()
         }
 
         Column {
@@ -58,20 +54,20 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: soundSettings.dialog().openSettings() // qmllint disable unqualified
+                onTapped: soundSettings.dialog().openSettings()
             }
 
             RoundedButton {
                 objectName: "cueButton"
-                Accessible.name: screen.tipsShown ? "Timer" : "Form tips" // qmllint disable unqualified
-                asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg" // qmllint disable unqualified
+                Accessible.name: screen.tipsShown ? "Timer" : "Form tips"
+                asset: screen.tipsShown ? "clock_icon.svg" : "icon_info.svg"
                 foregroundColor: Kest.look.colors.iconsColor
-                onTapped: screen.player.toggleFormTips() // qmllint disable unqualified
+                onTapped: screen.player.toggleFormTips()
             }
         }
     }
 
-    function askToLeave() {
+    function askToLeave(): void {
         player.stop()
         leaveDialog.dialog().show()
     }
@@ -80,17 +76,21 @@ KestScaffold {
         id: exerciseSession
 
         kind: "workout"
-        videoUrl: screen.workoutExercise.exercise_data.exercise_video_url
+        videoUrl: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
         file: screen.file
-        durationSeconds: screen.workoutExercise.duration
-        exerciseNameAudio: screen.workoutExercise.exercise_data.exercise_audio_name_url
-        formTipAudio: screen.workoutExercise.exercise_data.exercise_audio_cue_url
-        formTips: screen.formTips
-        hasPrevious: screen.currentNumberExercise > 1
-        upcomingClips: screen.upcomingClips
-        onEnded: Kest.invoke(screen.movesToGo > 0 ? "workoutSession.setNextExercise"
-                                                  : "workoutSession.showSuccess")
-        onPreviousRequested: Kest.invoke("workoutSession.setPreviousExercise")
+        durationSeconds: screen.state.workoutExercise.duration
+        exerciseNameAudio: screen.state.workoutExercise.exerciseData.exerciseAudioNameUrl
+        formTipAudio: screen.state.workoutExercise.exerciseData.exerciseAudioCueUrl
+        formTips: screen.state.formTips
+        hasPrevious: screen.state.currentNumberExercise > 1
+        upcomingClips: screen.state.upcomingClips
+        onEnded: {
+            if (screen.state.movesToGo > 0)
+                screen.session.setNextExercise()
+            else
+                screen.session.showSuccess()
+        }
+        onPreviousRequested: screen.session.setPreviousExercise()
     }
 
     // The page scrolls only where its parts cannot all fit (a small phone at a large text scale).
@@ -124,7 +124,7 @@ KestScaffold {
                     color: Kest.look.colors.kestNavy
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: screen.workoutExercise.exercise_data.name
+                    text: screen.state.workoutExercise.exerciseData.name
                 }
             }
 
@@ -147,7 +147,7 @@ KestScaffold {
                 height: side
 
                 ExerciseVideo {
-                    Accessible.name: screen.workoutExercise.exercise_data.name
+                    Accessible.name: screen.state.workoutExercise.exerciseData.name
                     anchors.fill: parent
                     session: exerciseSession
                     showProgress: false
@@ -179,7 +179,7 @@ KestScaffold {
                     maximumWidth: (screen.width - 48 - 24) / 2
                     width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
                     asset: "assets/type_icon.svg"
-                    label: screen.workout.workout_template_body.workout_modality
+                    label: screen.state.workoutTemplateBody.workoutModality
                     iconSize: 28
                     useTextStyleBodyLarge: true
                 }
@@ -188,8 +188,8 @@ KestScaffold {
                     maximumWidth: (screen.width - 48 - 24) / 2
                     width: fitted ? maximumWidth : Math.min(implicitWidth, maximumWidth)
                     asset: "assets/stat_icon.svg"
-                    label: screen.movesToGo === 0 ? "Last move"
-                                                  : "Move " + screen.currentNumberExercise + " of " + screen.totalNumberExercises
+                    label: screen.state.movesToGo === 0 ? "Last move"
+                                                  : "Move " + screen.state.currentNumberExercise + " of " + screen.state.totalExercises
                     iconSize: 28
                     useTextStyleBodyLarge: true
                 }

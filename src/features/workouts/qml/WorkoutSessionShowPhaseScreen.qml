@@ -4,6 +4,7 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Workouts
 
 Rectangle {
     id: screen
@@ -11,7 +12,8 @@ Rectangle {
     property int seconds: 5
     property int currentNumberBlock: 1
     property int totalBlocks: 1
-    property var block: ({ block_name: "" })
+    property workoutBlock block
+    property WorkoutSessionWatch session
 
     color: Kest.look.colors.kestBeige
 
@@ -21,7 +23,7 @@ Rectangle {
         id: countdown
 
         seconds: screen.seconds + 1
-        onFinished: Kest.invoke("workoutSession.showComingUp")
+        onFinished: screen.session.showComingUp()
     }
 
     Column {
@@ -34,12 +36,12 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             caption: "starting in"
             secondsLeft: countdown.secondsLeft
-            onForward: Kest.invoke("workoutSession.showComingUp")
+            onForward: screen.session.showComingUp()
             onBack: {
                 if (screen.currentNumberBlock === 1)
                     Kest.navigator.pop()
                 else
-                    Kest.invoke("workoutSession.setPreviousExercise")
+                    screen.session.setPreviousExercise()
             }
         }
 
@@ -66,7 +68,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"
                     color: Kest.look.colors.kestNavy
-                    text: Kest.toTitleCase(screen.block.block_name)
+                    text: Kest.toTitleCase(screen.block.blockName)
                 }
             }
         }
