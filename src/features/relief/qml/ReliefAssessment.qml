@@ -1,19 +1,16 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
 // the flow's next step instead of the assessments backend.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
 import Kest.Assessments
+import Kest.Relief
 
 Item {
     id: page
 
-    property var reliefId: 0
-    property var assessmentId: 0
+    required property ReliefFlowWatch flow
 
-    Watch { id: assessmentWatch; holder: "assessment"; argument: page.assessmentId }
+    AssessmentWatch { id: assessmentWatch; assessmentId: page.flow.value.pageId }
 
     Loader {
         anchors.fill: parent
@@ -27,7 +24,8 @@ Item {
         id: content
         AssessmentContent {
             assessment: assessmentWatch.value // qmllint disable unqualified
-            customAction: function(answers) { Kest.invoke("relief.fetchNextPage", [page.reliefId, answers]) }
+            handsAnswerOver: true
+            onAnswered: answer => page.flow.fetchNextPageWith(assessmentWatch.assessmentId, answer) // qmllint disable unqualified
         }
     }
 }

@@ -1,19 +1,17 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
 // its end takes the flow to its next step.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Prescriptions
+import Kest.Relief
 
 Item {
     id: page
 
-    property var reliefId: 0
-    property var prescribedExerciseId: 0
+    required property ReliefFlowWatch flow
 
-    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
+    Watch { id: exercise; holder: "prescribedExercise"; argument: page.flow.value.pageId }
 
     Loader {
         anchors.fill: parent
@@ -28,7 +26,7 @@ Item {
         PrescriptionScreen {
             prescribedExercise: exercise.value // qmllint disable unqualified
             index: null
-            customAction: function() { Kest.invoke("relief.fetchNextPage", [page.reliefId]) }
+            customAction: function() { page.flow.fetchNextPage() } // qmllint disable unqualified
         }
     }
 }
