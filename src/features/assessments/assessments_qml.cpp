@@ -68,6 +68,7 @@ void AssessmentSeriesWatch::proceed() {
 }
 
 state::Subscription AssessmentSeriesWatch::subscribe(state::Container& container) {
+  if (!container.exists(assessmentsProvider)) return {};
   return watch(container, assessmentSeriesProvider(ui::idFromQml(serieId_)), keep(value_));
 }
 
@@ -89,6 +90,8 @@ void AssessmentInputWatch::confirm() {
 }
 
 state::Subscription AssessmentInputWatch::subscribe(state::Container& container) {
+  const auto assessment = getAssessmentProvider(ui::idFromQml(assessmentId_));
+  if (!container.exists(assessment) || !container.read(assessment).value()) return {};
   return watch(container, assessmentInputProvider(ui::idFromQml(assessmentId_)), keep(value_));
 }
 

@@ -96,7 +96,8 @@ class AssessmentWatch : public kest::ui::HolderWatch {
   AssessmentValue value_;
 };
 
-// A series with nothing to ask is its error.
+// A series of the list some page holds (it reads the list, never loads it): with no list held it
+// watches nothing; a series the list does not offer, or with nothing to ask, is its error.
 class AssessmentSeriesWatch : public kest::ui::HolderWatch {
   Q_OBJECT
   QML_ELEMENT
@@ -129,7 +130,9 @@ class AssessmentSeriesWatch : public kest::ui::HolderWatch {
   AssessmentSeriesValue value_;
 };
 
-// The answer to an assessment its page has loaded (an AssessmentWatch of the same id).
+// The answer to an assessment its page has loaded (an AssessmentWatch of the same id): it
+// subscribes once complete, so it belongs to the content a page makes once the assessment is
+// there; before that (or without one) it watches nothing.
 class AssessmentInputWatch : public kest::ui::HolderWatch {
   Q_OBJECT
   QML_ELEMENT

@@ -1,5 +1,5 @@
 // The question of a series on screen: back goes to the previous question (or closes the page on
-// the first), the close button asks before leaving.
+// the first), the close button asks before leaving. What the user does goes to the series.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -8,8 +8,11 @@ import Kest.Assessments
 KestScaffold {
     id: content
 
-    required property AssessmentSeriesWatch seriesWatch
-    readonly property assessmentSeries series: seriesWatch.value
+    property assessmentSeries series
+
+    signal answerChosen(string answer)
+    signal previousAsked()
+    signal proceedAsked()
 
     backgroundColor: Kest.look.colors.assessmentsLight
     heightTop: 72
@@ -27,7 +30,7 @@ KestScaffold {
                 if (content.series.currentNumberQuestion === 1)
                     Kest.navigator.goBackOrExit()
                 else
-                    content.seriesWatch.previous()
+                    content.previousAsked()
             }
         }
 
@@ -57,8 +60,8 @@ KestScaffold {
         actionEnabled: content.series.currentAnswerQuestion !== ""
         status: content.series.status
         controlKey: String(content.series.currentAssessment.id)
-        onValueChanged: answer => content.seriesWatch.addAnswer(answer)
-        onActionPressed: content.seriesWatch.proceed()
+        onValueChanged: answer => content.answerChosen(answer)
+        onActionPressed: content.proceedAsked()
     }
 
     DialogLoader { id: leaveDialog; sourceComponent: LeaveSeriesDialog {} }

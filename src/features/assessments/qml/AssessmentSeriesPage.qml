@@ -21,7 +21,16 @@ Item {
     }
 
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; AssessmentSeriesContent { seriesWatch: serieWatch } } // qmllint disable unqualified
+    Component {
+        id: content
+
+        AssessmentSeriesContent {
+            series: serieWatch.value // qmllint disable unqualified
+            onAnswerChosen: answer => serieWatch.addAnswer(answer) // qmllint disable unqualified
+            onPreviousAsked: serieWatch.previous() // qmllint disable unqualified
+            onProceedAsked: serieWatch.proceed() // qmllint disable unqualified
+        }
+    }
 
     DialogLoader { id: completeDialog; sourceComponent: AssessmentSeriesCompleteDialog { assessmentInfo: serieWatch.value.assessmentInfo } } // qmllint disable unqualified
 }

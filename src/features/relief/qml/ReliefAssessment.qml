@@ -1,16 +1,17 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
-// the flow's next step instead of the assessments backend.
+// the flow's next step (`answered`) instead of the assessments backend.
 import QtQuick
 import Kest.Components
 import Kest.Assessments
-import Kest.Relief
 
 Item {
     id: page
 
-    required property ReliefFlowWatch flow
+    property double assessmentId: 0
 
-    AssessmentWatch { id: assessmentWatch; assessmentId: page.flow.value.pageId }
+    signal answered(string answer)
+
+    AssessmentWatch { id: assessmentWatch; assessmentId: page.assessmentId }
 
     Loader {
         anchors.fill: parent
@@ -25,7 +26,7 @@ Item {
         AssessmentContent {
             assessment: assessmentWatch.value // qmllint disable unqualified
             handsAnswerOver: true
-            onAnswered: answer => page.flow.fetchNextPageWith(assessmentWatch.assessmentId, answer) // qmllint disable unqualified
+            onAnswered: answer => page.answered(answer) // qmllint disable unqualified
         }
     }
 }

@@ -40,11 +40,18 @@ Item {
     Component { id: success; ReliefFlowSuccessPage {} }
     Component {
         id: assessment
-        ReliefAssessment { flow: flowWatch } // qmllint disable unqualified
+        ReliefAssessment {
+            id: reliefAssessment
+            assessmentId: flowWatch.value.pageId // qmllint disable unqualified
+            onAnswered: answer => flowWatch.fetchNextPageWith(reliefAssessment.assessmentId, answer) // qmllint disable unqualified
+        }
     }
     Component {
         id: prescription
-        ReliefPrescription { flow: flowWatch } // qmllint disable unqualified
+        ReliefPrescription {
+            prescribedExerciseId: flowWatch.value.pageId // qmllint disable unqualified
+            onFinished: flowWatch.fetchNextPage() // qmllint disable unqualified
+        }
     }
     Component {
         id: infographic

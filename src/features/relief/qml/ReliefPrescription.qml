@@ -1,17 +1,18 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
-// its end takes the flow to its next step.
+// its end (`finished`) takes the flow to its next step.
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Prescriptions
-import Kest.Relief
 
 Item {
     id: page
 
-    required property ReliefFlowWatch flow
+    property double prescribedExerciseId: 0
 
-    Watch { id: exercise; holder: "prescribedExercise"; argument: page.flow.value.pageId }
+    signal finished()
+
+    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
 
     Loader {
         anchors.fill: parent
@@ -26,7 +27,7 @@ Item {
         PrescriptionScreen {
             prescribedExercise: exercise.value // qmllint disable unqualified
             index: null
-            customAction: function() { page.flow.fetchNextPage() } // qmllint disable unqualified
+            customAction: function() { page.finished() } // qmllint disable unqualified
         }
     }
 }
