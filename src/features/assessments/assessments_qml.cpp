@@ -1,8 +1,9 @@
 #include "features/assessments/assessments_qml.h"
 
+#include <cmath>
+
 #include "features/assessments/assessments_holders.h"
 #include "module/module_keys_manager.h"
-#include "ui/qml_id.h"
 
 namespace kest::features::assessments {
 namespace {
@@ -23,7 +24,7 @@ state::Subscription AssessmentsCounterWatch::subscribe(state::Container& contain
   return watch(container, assessmentsCounterProvider, keep(value_));
 }
 
-void NextAssessmentIdWatch::setAssessmentId(double assessmentId) {
+void AssessmentIdWatch::setAssessmentId(double assessmentId) {
   if (assessmentId_ == assessmentId) return;
   assessmentId_ = assessmentId;
   emit assessmentIdChanged();
@@ -31,18 +32,11 @@ void NextAssessmentIdWatch::setAssessmentId(double assessmentId) {
 }
 
 state::Subscription NextAssessmentIdWatch::subscribe(state::Container& container) {
-  return watch(container, nextAssessmentIdProvider(ui::idFromQml(assessmentId_)), keep(value_));
-}
-
-void AssessmentWatch::setAssessmentId(double assessmentId) {
-  if (assessmentId_ == assessmentId) return;
-  assessmentId_ = assessmentId;
-  emit assessmentIdChanged();
-  resubscribe();
+  return watch(container, nextAssessmentIdProvider(id()), keep(value_));
 }
 
 state::Subscription AssessmentWatch::subscribe(state::Container& container) {
-  return watch(container, getAssessmentProvider(ui::idFromQml(assessmentId_)), keep(value_));
+  return watch(container, getAssessmentProvider(id()), keep(value_));
 }
 
 void AssessmentSeriesWatch::setSerieId(double serieId) {
@@ -68,31 +62,24 @@ void AssessmentSeriesWatch::proceed() {
 }
 
 state::Subscription AssessmentSeriesWatch::subscribe(state::Container& container) {
-  if (!container.exists(assessmentsProvider)) return {};
+  if (std::isnan(serieId_)) return {};
   return watch(container, assessmentSeriesProvider(ui::idFromQml(serieId_)), keep(value_));
 }
 
-void AssessmentInputWatch::setAssessmentId(double assessmentId) {
-  if (assessmentId_ == assessmentId) return;
-  assessmentId_ = assessmentId;
-  emit assessmentIdChanged();
-  resubscribe();
-}
-
 void AssessmentInputWatch::addAnswer(const QString& answer) {
-  act(assessmentInputProvider(ui::idFromQml(assessmentId_)),
+  act(assessmentInputProvider(id()),
       [&](AssessmentInput& input) { input.addAnswer(answer.toStdString()); });
 }
 
 void AssessmentInputWatch::confirm() {
-  act(assessmentInputProvider(ui::idFromQml(assessmentId_)),
+  act(assessmentInputProvider(id()),
       [](AssessmentInput& input) { (void)input.confirmAnswer(); });
 }
 
 state::Subscription AssessmentInputWatch::subscribe(state::Container& container) {
-  const auto assessment = getAssessmentProvider(ui::idFromQml(assessmentId_));
+  const auto assessment = getAssessmentProvider(id());
   if (!container.exists(assessment) || !container.read(assessment).value()) return {};
-  return watch(container, assessmentInputProvider(ui::idFromQml(assessmentId_)), keep(value_));
+  return watch(container, assessmentInputProvider(id()), keep(value_));
 }
 
 void AssessmentStarts::count() {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <cstdint>
+#include <limits>
 
 #include "features/assessments/assessment_values.h"
+#include "ui/qml_id.h"
 #include "ui/holder_watch.h"
 
 namespace kest::features::assessments {
@@ -46,58 +49,65 @@ class AssessmentsCounterWatch : public kest::ui::HolderWatch {
   AssessmentsCounterValue value_;
 };
 
-class NextAssessmentIdWatch : public kest::ui::HolderWatch {
+// The base of the watches of one assessment, by its id.
+class AssessmentIdWatch : public kest::ui::HolderWatch {
   Q_OBJECT
-  QML_ELEMENT
+  QML_ANONYMOUS
   Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY
                  assessmentIdChanged FINAL)
+
+ public:
+  using ui::HolderWatch::HolderWatch;
+
+  [[nodiscard]] double assessmentId() const { return assessmentId_; }
+  void setAssessmentId(double assessmentId);
+
+ signals:
+  void assessmentIdChanged();
+
+ protected:
+  [[nodiscard]] std::int64_t id() const { return ui::idFromQml(assessmentId_); }
+
+ private:
+  double assessmentId_ = 0;
+};
+
+class NextAssessmentIdWatch : public kest::features::assessments::AssessmentIdWatch {
+  Q_OBJECT
+  QML_ELEMENT
   Q_PROPERTY(kest::features::assessments::NextAssessmentValue value READ value NOTIFY changed FINAL)
 
  public:
-  using ui::HolderWatch::HolderWatch;
+  using AssessmentIdWatch::AssessmentIdWatch;
 
-  [[nodiscard]] double assessmentId() const { return assessmentId_; }
-  void setAssessmentId(double assessmentId);
   [[nodiscard]] NextAssessmentValue value() const { return value_; }
-
- signals:
-  void assessmentIdChanged();
 
  protected:
   state::Subscription subscribe(state::Container& container) override;
 
  private:
-  double assessmentId_ = 0;
   NextAssessmentValue value_;
 };
 
-class AssessmentWatch : public kest::ui::HolderWatch {
+class AssessmentWatch : public kest::features::assessments::AssessmentIdWatch {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY
-                 assessmentIdChanged FINAL)
   Q_PROPERTY(kest::features::assessments::AssessmentValue value READ value NOTIFY changed FINAL)
 
  public:
-  using ui::HolderWatch::HolderWatch;
+  using AssessmentIdWatch::AssessmentIdWatch;
 
-  [[nodiscard]] double assessmentId() const { return assessmentId_; }
-  void setAssessmentId(double assessmentId);
   [[nodiscard]] AssessmentValue value() const { return value_; }
-
- signals:
-  void assessmentIdChanged();
 
  protected:
   state::Subscription subscribe(state::Container& container) override;
 
  private:
-  double assessmentId_ = 0;
   AssessmentValue value_;
 };
 
-// A series of the list some page holds (it reads the list, never loads it): with no list held it
-// watches nothing; a series the list does not offer, or with nothing to ask, is its error.
+// A series of the loaded list: one the list does not offer, or with nothing to ask, is its error.
+// Until it is given a series id (NaN until then) it watches nothing.
 class AssessmentSeriesWatch : public kest::ui::HolderWatch {
   Q_OBJECT
   QML_ELEMENT
@@ -126,26 +136,22 @@ class AssessmentSeriesWatch : public kest::ui::HolderWatch {
   state::Subscription subscribe(state::Container& container) override;
 
  private:
-  double serieId_ = 0;
+  double serieId_ = std::numeric_limits<double>::quiet_NaN();
   AssessmentSeriesValue value_;
 };
 
 // The answer to an assessment its page has loaded (an AssessmentWatch of the same id): it
 // subscribes once complete, so it belongs to the content a page makes once the assessment is
 // there; before that (or without one) it watches nothing.
-class AssessmentInputWatch : public kest::ui::HolderWatch {
+class AssessmentInputWatch : public kest::features::assessments::AssessmentIdWatch {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double assessmentId READ assessmentId WRITE setAssessmentId NOTIFY
-                 assessmentIdChanged FINAL)
   Q_PROPERTY(kest::features::assessments::AssessmentInputValue value READ value NOTIFY changed
                  FINAL)
 
  public:
-  using ui::HolderWatch::HolderWatch;
+  using AssessmentIdWatch::AssessmentIdWatch;
 
-  [[nodiscard]] double assessmentId() const { return assessmentId_; }
-  void setAssessmentId(double assessmentId);
   [[nodiscard]] AssessmentInputValue value() const { return value_; }
 
   // The answer on screen, for the side being answered.
@@ -153,14 +159,10 @@ class AssessmentInputWatch : public kest::ui::HolderWatch {
   // Confirms the left side of a bilateral assessment, or submits.
   Q_INVOKABLE void confirm();
 
- signals:
-  void assessmentIdChanged();
-
  protected:
   state::Subscription subscribe(state::Container& container) override;
 
  private:
-  double assessmentId_ = 0;
   AssessmentInputValue value_;
 };
 

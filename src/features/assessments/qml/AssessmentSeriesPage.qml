@@ -7,7 +7,8 @@ import Kest.Assessments
 Item {
     id: page
 
-    property double serieId: 0
+    // NaN until the route gives it: no series to show.
+    property double serieId: NaN
 
     readonly property int status: serieWatch.value.status
 
