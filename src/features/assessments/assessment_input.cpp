@@ -1,12 +1,13 @@
 #include "features/assessments/assessment_input.h"
 
 #include "features/assessments/answer_submission.h"
+#include "features/assessments/assessments_holders.h"
 
 namespace kest::features::assessments {
 
-const state::Family<state::ControllerHolder<AssessmentInput>, api::Assessment>
+const state::Family<state::ControllerHolder<AssessmentInput>, std::int64_t>
     assessmentInputProvider =
-        state::controllerFamily<AssessmentInput, api::Assessment>("assessmentInputProvider");
+        state::controllerFamily<AssessmentInput, std::int64_t>("assessmentInputProvider");
 
 api::AssessmentAnswers AssessmentInputState::mapValues() const {
   api::AssessmentAnswers map = api::AssessmentAnswers::object();
@@ -25,7 +26,12 @@ AssessmentInputLabels labelsOf(const AssessmentInputState& state) {
 }
 
 AssessmentInputState AssessmentInput::build() {
-  return {assessment_, {}, "", FormSubmissionStatus::initial};
+  // Reading an assessment nobody holds would only start a request whose answer comes too late.
+  const auto holder = getAssessmentProvider(assessmentId_);
+  if (!ref().exists(holder)) throw AssessmentInputUnavailable();
+  const auto loaded = ref().read(holder);
+  if (!loaded.value()) throw AssessmentInputUnavailable();
+  return {*loaded.value(), {}, "", FormSubmissionStatus::initial};
 }
 
 void AssessmentInput::addAnswer(const std::optional<std::string>& answer) {

@@ -1,9 +1,12 @@
 // The answer to one assessment shown on its own: for a bilateral assessment the left side first,
 // then, once confirmed, the right side; both are submitted together. Leaving the page forgets
-// the answers.
+// the answers. Keyed by the assessment's id: the page has loaded the assessment before it
+// answers it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,10 +44,18 @@ struct AssessmentInputLabels {
 
 [[nodiscard]] AssessmentInputLabels labelsOf(const AssessmentInputState& state);
 
+// No page holds the assessment loaded: there is nothing to answer.
+class AssessmentInputUnavailable : public std::runtime_error {
+ public:
+  AssessmentInputUnavailable() : std::runtime_error("AssessmentInputUnavailable") {}
+};
+
 class AssessmentInput : public state::Controller<AssessmentInputState> {
  public:
-  explicit AssessmentInput(api::Assessment assessment) : assessment_(std::move(assessment)) {}
+  explicit AssessmentInput(std::int64_t assessmentId) : assessmentId_(assessmentId) {}
 
+  // The assessment as its page loaded it (read, not watched: a reload never resets the
+  // answers); raises AssessmentInputUnavailable when no page holds it loaded.
   AssessmentInputState build() override;
 
   // Records the answer on screen for the side being answered; no answer changes nothing.
@@ -54,10 +65,10 @@ class AssessmentInput : public state::Controller<AssessmentInputState> {
   QCoro::Task<> submitAnswers(api::AssessmentAnswers answers);
 
  private:
-  api::Assessment assessment_;
+  std::int64_t assessmentId_;
 };
 
-extern const state::Family<state::ControllerHolder<AssessmentInput>, api::Assessment>
+extern const state::Family<state::ControllerHolder<AssessmentInput>, std::int64_t>
     assessmentInputProvider;
 
 }  // namespace kest::features::assessments

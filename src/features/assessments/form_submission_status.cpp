@@ -2,22 +2,18 @@
 
 namespace kest::features::assessments {
 
-std::string nameOf(FormSubmissionStatus status) {
+std::string toString(FormSubmissionStatus status) {
   switch (status) {
     case FormSubmissionStatus::initial:
-      return "initial";
+      return "FormSubmissionStatus.initial";
     case FormSubmissionStatus::inProgress:
-      return "inProgress";
+      return "FormSubmissionStatus.inProgress";
     case FormSubmissionStatus::success:
-      return "success";
+      return "FormSubmissionStatus.success";
     case FormSubmissionStatus::failure:
-      return "failure";
+      return "FormSubmissionStatus.failure";
   }
-  return "initial";
-}
-
-std::string toString(FormSubmissionStatus status) {
-  return "FormSubmissionStatus." + nameOf(status);
+  return "FormSubmissionStatus.initial";
 }
 
 }  // namespace kest::features::assessments

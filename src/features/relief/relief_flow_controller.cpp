@@ -50,18 +50,4 @@ QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<Answers> answers
   setState(std::move(outcome));
 }
 
-std::string_view reliefScreenOf(const api::ReliefResponse& response) {
-  if (!response.nodeId) return "success";
-  if (!response.page) return "error";
-  switch (response.page->type) {
-    case api::PageType::assessment:
-      return "assessment";
-    case api::PageType::prescription:
-      return "prescription";
-    case api::PageType::infographic:
-      return "infographic";
-  }
-  return "error";
-}
-
 }  // namespace kest::features::relief

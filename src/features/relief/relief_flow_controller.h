@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <QCoroTask>
 
@@ -43,10 +42,5 @@ class ReliefFlowController : public state::AsyncController<api::ReliefResponse> 
 // One controller per relief id, kept for the module's life once created.
 extern const state::Family<state::ControllerHolder<ReliefFlowController>, std::int64_t>
     reliefFlowControllerProvider;
-
-// What the flow page shows for a response: "success" when the flow has no node left (whatever
-// the page holds), "assessment", "prescription" or "infographic" by the page's type, and
-// "error" for a node without a page, which cannot be shown.
-[[nodiscard]] std::string_view reliefScreenOf(const api::ReliefResponse& response);
 
 }  // namespace kest::features::relief

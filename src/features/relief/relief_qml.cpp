@@ -1,44 +1,54 @@
 #include "features/relief/relief_qml.h"
 
-#include <QVariantMap>
+#include "ui/qml_id.h"
 
 namespace kest::features::relief {
-namespace {
 
-std::int64_t reliefIdFromQml(const QVariant& value) {
-  return value.toLongLong();
+ReliefStep::Kind screenOf(const api::ReliefResponse& response) {
+  using Screen = ReliefStep::Kind;
+  if (!response.nodeId) return Screen::success;
+  if (!response.page) return Screen::error;
+  switch (response.page->type) {
+    case api::PageType::assessment:
+      return Screen::assessment;
+    case api::PageType::prescription:
+      return Screen::prescription;
+    case api::PageType::infographic:
+      return Screen::infographic;
+  }
+  return Screen::error;
 }
 
-}  // namespace
-
-QVariant toQml(const api::ReliefResponse& response) {
-  return QVariantMap{
-      {"screen", QString::fromUtf8(reliefScreenOf(response))},
-      {"pageId", response.page ? QVariant::fromValue(response.page->id)
-                               : QVariant::fromValue(nullptr)}};
+void ReliefFlowWatch::setReliefId(double reliefId) {
+  if (reliefId_ == reliefId) return;
+  reliefId_ = reliefId;
+  emit reliefIdChanged();
+  resubscribe();
 }
 
-Answers answersFromQml(const QVariantMap& answers) {
-  Answers converted;
-  for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-    converted[it.key().toStdString()] = it.value().toString().toStdString();
-  return converted;
+void ReliefFlowWatch::fetchNextPage() {
+  step(std::nullopt);
 }
 
-void registerQmlHolders(ui::QmlHolders& holders) {
-  holders.add("reliefFlow",
-              ui::bindFamily(reliefFlowControllerProvider,
-                             std::function<std::int64_t(const QVariant&)>(&reliefIdFromQml),
-                             [](const api::ReliefResponse& r) { return toQml(r); }));
-  holders.addAction("relief.fetchNextPage", [](state::Container& c, const QVariantList& args) {
-    std::optional<Answers> answers;
-    if (args.size() > 1 && args.at(1).canConvert<QVariantMap>() && !args.at(1).isNull())
-      answers = answersFromQml(args.at(1).toMap());
-    // The step runs on by itself; the page follows it through "reliefFlow".
-    (void)c.controller(reliefFlowControllerProvider(reliefIdFromQml(args.value(0))))
-        ->fetchNextPage(std::move(answers));
-    return QVariant();
-  });
+void ReliefFlowWatch::fetchNextPageWith(double assessmentId, const QString& answer) {
+  step(Answers{{std::to_string(ui::idFromQml(assessmentId)), answer.toStdString()}});
+}
+
+void ReliefFlowWatch::step(std::optional<Answers> answers) {
+  // The step runs on by itself; the page follows it through this element's value.
+  act(reliefFlowControllerProvider(ui::idFromQml(reliefId_)),
+      [&](ReliefFlowController& flow) { (void)flow.fetchNextPage(std::move(answers)); });
+}
+
+state::Subscription ReliefFlowWatch::subscribe(state::Container& container) {
+  return watch(container, reliefFlowControllerProvider(ui::idFromQml(reliefId_)),
+               [this](const api::ReliefResponse* response) {
+                 value_ = response ? ReliefStepValue{static_cast<int>(screenOf(*response)),
+                                                     response->page
+                                                         ? ui::idToQml(response->page->id)
+                                                         : 0.0}
+                                   : ReliefStepValue{};
+               });
 }
 
 }  // namespace kest::features::relief

@@ -13,6 +13,7 @@ using features::assessments::AssessmentInputLabels;
 using features::assessments::AssessmentInputState;
 using features::assessments::assessmentInputProvider;
 using features::assessments::FormSubmissionStatus;
+using features::assessments::getAssessmentProvider;
 using features::assessments::labelsOf;
 using Answers = std::vector<std::string>;
 
@@ -22,9 +23,14 @@ samples::Json json(const char* text) {
 
 class InputTest : public AssessmentsBackendTest {
  protected:
-  void open(const api::Assessment& assessment) {
-    shown = assessment;
-    watch = container.listen(assessmentInputProvider(assessment), [](auto&, auto&) {});
+  // Loads the assessment as its page does, then answers it.
+  void open(const AssessmentSample& sample) {
+    shown = sample.id;
+    server.answer("GET", kListPath + "/" + std::to_string(sample.id),
+                  jsonReply(samples::plainBody(assessmentJson(sample))));
+    assessmentWatch = container.listen(getAssessmentProvider(shown), [](auto&, auto&) {});
+    ASSERT_TRUE(waitUntil([&] { return !container.read(getAssessmentProvider(shown)).isLoading(); }));
+    watch = container.listen(assessmentInputProvider(shown), [](auto&, auto&) {});
   }
   [[nodiscard]] std::shared_ptr<AssessmentInput> input() {
     return container.controller(assessmentInputProvider(shown));
@@ -37,13 +43,15 @@ class InputTest : public AssessmentsBackendTest {
     ASSERT_TRUE(waitUntil([&] { return state().status != FormSubmissionStatus::inProgress; }));
   }
 
-  api::Assessment shown;
+  std::int64_t shown = 0;
+  state::Subscription assessmentWatch;
   state::Subscription watch;
 };
 
 TEST_F(InputTest, BilateralLeftThenRightThenBothAreSent) {
   answerSubmissions(200);
-  open(assessmentOf({.id = 14, .bilateral = true}));
+  open({.id = 14, .bilateral = true});
+  EXPECT_EQ(state().assessment, assessmentOf({.id = 14, .bilateral = true}));
   EXPECT_EQ(labelsOf(state()), (AssessmentInputLabels{"Confirm Side", "assesment-left", "Left"}));
 
   input()->addAnswer("1");
@@ -72,7 +80,7 @@ TEST_F(InputTest, BilateralLeftThenRightThenBothAreSent) {
 
 TEST_F(InputTest, OneSidedKeepsTheLastAnswerAndSubmitsIt) {
   answerSubmissions(200);
-  open(assessmentOf({.id = 12}));
+  open({.id = 12});
   EXPECT_EQ(labelsOf(state()), (AssessmentInputLabels{"Confirm", "assesment", ""}));
   input()->addAnswer("1");
   input()->addAnswer(std::nullopt);
@@ -90,7 +98,7 @@ TEST_F(InputTest, ASuccessfulSubmissionReloadsAHeldList) {
   serve({{.id = 12}}, {{1, {}}});
   watchList();
   answerSubmissions(200);
-  open(assessmentOf({.id = 12}));
+  open({.id = 12});
   input()->addAnswer("3");
   confirmAndWait();
   ASSERT_TRUE(waitUntil([&] { return listRequests() == 2u; }));
@@ -99,7 +107,7 @@ TEST_F(InputTest, ASuccessfulSubmissionReloadsAHeldList) {
 
 TEST_F(InputTest, AFailedSubmissionKeepsTheAnswersAndTheSide) {
   answerSubmissions(500);
-  open(assessmentOf({.id = 14, .bilateral = true}));
+  open({.id = 14, .bilateral = true});
   input()->addAnswer("2");
   (void)input()->confirmAnswer();
   input()->addAnswer("5");
@@ -115,6 +123,20 @@ TEST_F(InputTest, AFailedSubmissionKeepsTheAnswersAndTheSide) {
   EXPECT_EQ(state().status, FormSubmissionStatus::success);
   EXPECT_EQ(submissions().size(), 2u);
   EXPECT_EQ(submissions().back(), submissions().front());
+}
+
+TEST_F(InputTest, NothingToAnswerWithoutTheLoadedAssessment) {
+  server.answer("GET", kListPath + "/12", jsonReply("{}", 404));
+  // No page holds the assessment: the input does not load it by itself.
+  EXPECT_THROW((void)container.read(assessmentInputProvider(13)),
+               features::assessments::AssessmentInputUnavailable);
+  EXPECT_TRUE(server.requestsTo(kListPath + "/13").empty());
+
+  // A page holds it, but it failed to load.
+  assessmentWatch = container.listen(getAssessmentProvider(12), [](auto&, auto&) {});
+  ASSERT_TRUE(waitUntil([&] { return container.read(getAssessmentProvider(12)).hasError(); }));
+  EXPECT_THROW((void)container.read(assessmentInputProvider(12)),
+               features::assessments::AssessmentInputUnavailable);
 }
 
 TEST(MapValues, OneEntryTwoEntriesOrNothing) {

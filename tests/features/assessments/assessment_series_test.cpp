@@ -109,7 +109,7 @@ TEST_F(SeriesTest, SubmitsEveryAnswerOnceThenReloadsTheListAndCounts) {
   std::vector<std::string> events;
   auto statusLog = container.listen(
       assessmentSeriesProvider(10), [&](auto&, const AssessmentSeriesState& s) {
-        events.push_back("status " + features::assessments::nameOf(s.status));
+        events.push_back(features::assessments::toString(s.status));
       });
   auto usageLog = container.listen(module::usageDataManagerProvider,
                                    [&](auto&, const module::UsageData& u) {
@@ -120,7 +120,8 @@ TEST_F(SeriesTest, SubmitsEveryAnswerOnceThenReloadsTheListAndCounts) {
   series()->proceed();  // a second tap while the first submission runs starts nothing
   ASSERT_TRUE(waitUntil([&] { return state().status == FormSubmissionStatus::success; }));
   EXPECT_EQ(events,
-            (std::vector<std::string>{"status inProgress", "status success", "submitted 1"}));
+            (std::vector<std::string>{"FormSubmissionStatus.inProgress", "FormSubmissionStatus.success",
+                                      "submitted 1"}));
   EXPECT_EQ(submissions(),
             std::vector<samples::Json>{samples::Json::parse(R"({"11":"3","12":"1","13":"2"})")});
   ASSERT_TRUE(waitUntil([&] { return listRequests() == 2u; })) << "the list loads again";

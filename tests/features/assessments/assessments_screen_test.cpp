@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "backend/server.h"
+#include "features/assessments/assessment_values.h"
 #include "features/assessments/assessments_holders.h"
 #include "screen_fixture.h"
 #include "support/event_loop.h"
@@ -19,7 +20,7 @@ class AssessmentsScreen : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     server_.listen(0);
-    addRoute("test-list", "qrc:/assessments_screen/fixtures/ListFixture.qml");
+    addRoute("test-list", "qrc:/Kest/Assessments/qml/AssessmentsContentList.qml");
     addRoute("test-discrete", "qrc:/assessments_screen/fixtures/DiscreteSliderFixture.qml");
     addRoute("test-video", "qrc:/assessments_screen/fixtures/VideoSliderFixture.qml");
   }
@@ -118,8 +119,17 @@ TEST_F(AssessmentsScreen, TheListShowsCategoriesRowsAndTheCounter) {
 }
 
 TEST_F(AssessmentsScreen, AnUnnamedCategoryHasNoHeadingAndEveryTapCountsAStart) {
+  // An unnamed category with a row that stands for neither an assessment nor a series, and a
+  // named category without rows.
+  features::assessments::AssessmentInfo row;
+  row.id = 7;
+  row.name = "Row Without Target";
+  row.description = "Opens nothing";
+  const std::vector<features::assessments::AssessmentCategory> categories = {
+      {0, "", 0, {row}}, {1, "second  CATEGORY", 1, {}}};
   start("directory");
-  navigator().reset("test-list");
+  navigator().reset("test-list", {{"assessmentList", QVariant::fromValue(
+                                                         features::assessments::valueOf(categories))}});
   settle();
   EXPECT_TRUE(shows("Row Without Target"));
   const auto headings = shownItems("categoryHeading");
@@ -232,8 +242,15 @@ TEST_F(AssessmentsScreen, AnswerSubmitContinueAndTheCountersGoBackToTheHost) {
 }
 
 TEST_F(AssessmentsScreen, ADiscreteSliderOfFourReportsTheThirdOptionAtThree) {
+  api::Assessment assessment;
+  assessment.assessmentType = api::AssessmentType::discreteSlider;
+  for (const std::int64_t n : {1, 2, 3, 4})
+    assessment.availableAssessmentValues.push_back(
+        {n, "Option " + std::to_string(n), 1, "v" + std::to_string(n),
+         "http://127.0.0.1:9/level-" + std::to_string(n) + ".png"});
   start("directory");
-  navigator().reset("test-discrete");
+  navigator().reset("test-discrete", {{"assessment", QVariant::fromValue(
+                                                         features::assessments::valueOf(assessment))}});
   settle();
   QQuickItem* slider = item("answerSlider");
   EXPECT_EQ(slider->property("from").toDouble(), 1);

@@ -3,9 +3,11 @@
 // module lifetime and failures, and a step overtaken by a restart.
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
 
 #include "features/relief/relief_flow_controller.h"
 #include "features/relief/relief_qml.h"
+#include "ui/module_context.h"
 #include "state/gate.h"
 #include "support/backend_fixture.h"
 
@@ -14,7 +16,9 @@ namespace {
 
 using features::relief::Answers;
 using features::relief::reliefFlowControllerProvider;
-using features::relief::reliefScreenOf;
+using features::relief::ReliefFlowWatch;
+using features::relief::ReliefStep;
+using features::relief::screenOf;
 using samples::Json;
 
 const std::string kNextPage = "/api/v1/relief/7/next_page";
@@ -157,6 +161,8 @@ QCoro::Task<api::HttpResponse> holdPost(std::shared_ptr<HeldPost> post) {
 
 class HeldReliefTest : public ::testing::Test {
  protected:
+  HeldReliefTest() { context.attachTo(engine); }
+
   [[nodiscard]] std::shared_ptr<api::KestApi> client() {
     const auto held = posts;
     api::HttpOperations operations;
@@ -179,16 +185,20 @@ class HeldReliefTest : public ::testing::Test {
   [[nodiscard]] state::LoadState<api::ReliefResponse> flowState() {
     return container.read(reliefFlowControllerProvider(7));
   }
-  // Subscribes as the flow page does, through the name it watches.
-  [[nodiscard]] state::Subscription watchAsAPage() {
-    ui::QmlHolders holders;
-    features::relief::registerQmlHolders(holders);
-    return (*holders.find("reliefFlow"))(container, QVariant(7), [](const ui::QmlState&) {});
+  // Subscribes as the flow page does, through the element it watches with.
+  [[nodiscard]] std::unique_ptr<ReliefFlowWatch> watchAsAPage() {
+    auto watch = std::make_unique<ReliefFlowWatch>();
+    QQmlEngine::setContextForObject(watch.get(), engine.rootContext());
+    watch->setReliefId(7);
+    watch->componentComplete();
+    return watch;
   }
 
   std::shared_ptr<std::vector<std::shared_ptr<HeldPost>>> posts =
       std::make_shared<std::vector<std::shared_ptr<HeldPost>>>();
   state::Container container{{api::apiClientProvider.overrideWithValue(client())}};
+  QQmlEngine engine;
+  ui::ModuleContext context{container, [] {}};
 };
 
 TEST_F(HeldReliefTest, AStepOvertakenByARestartIsDroppedWhicheverAnswersFirst) {
@@ -226,7 +236,7 @@ TEST_F(HeldReliefTest, ANewClientWhileNoPageWatchedRestartsWhenThePageReturns) {
   auto watching = watchAsAPage();
   ASSERT_TRUE(waitUntil([&] { return posts->size() == 1; }));
   answer(0, 5);
-  watching.close();
+  watching.reset();
   drainEvents();
 
   container.updateOverride(api::apiClientProvider, client());
@@ -238,29 +248,45 @@ TEST_F(HeldReliefTest, ANewClientWhileNoPageWatchedRestartsWhenThePageReturns) {
   EXPECT_EQ(flowState().requireValue().nodeId, 8);
 }
 
+TEST_F(HeldReliefTest, APageShowsTheStepAndItsAnswerIsPostedWithTheIdAsText) {
+  auto watching = watchAsAPage();
+  ASSERT_TRUE(waitUntil([&] { return posts->size() == 1; }));
+  EXPECT_TRUE(watching->loading());
+  answer(0, 5);
+  EXPECT_EQ(watching->value().screen, static_cast<int>(ReliefStep::Kind::assessment));
+  EXPECT_EQ(watching->value().pageId, 12);
+
+  watching->fetchNextPageWith(1099511627776.0, "2");
+  ASSERT_TRUE(waitUntil([&] { return posts->size() == 2; }));
+  EXPECT_TRUE(watching->loading());
+  EXPECT_EQ(posts->at(1)->body, Json::parse(R"({"current_node": 5,
+                                                "assessment_values": {"1099511627776": "2"}})"));
+  answer(1, 6);
+  watching->fetchNextPage();
+  ASSERT_TRUE(waitUntil([&] { return posts->size() == 3; }));
+  EXPECT_EQ(posts->at(2)->body["current_node"], 6);
+  EXPECT_EQ(posts->at(2)->body["assessment_values"], Json::parse(R"({"1099511627776": "2"})"))
+      << "a step without an answer sends the ones collected";
+}
+
 TEST(ReliefScreen, ChosenByNodeAndPage) {
   using api::Page;
   using api::PageType;
+  using Kind = ReliefStep::Kind;
   struct Case {
     api::ReliefResponse response;
-    std::string_view screen;
+    Kind screen;
   };
   const std::vector<Case> cases = {
-      {{std::nullopt, std::nullopt}, "success"},
-      {{std::nullopt, Page{PageType::assessment, 12}}, "success"},
-      {{4, std::nullopt}, "error"},
-      {{4, Page{PageType::assessment, 12}}, "assessment"},
-      {{4, Page{PageType::prescription, 201}}, "prescription"},
-      {{4, Page{PageType::infographic, 1}}, "infographic"},
+      {{std::nullopt, std::nullopt}, Kind::success},
+      {{std::nullopt, Page{PageType::assessment, 12}}, Kind::success},
+      {{4, std::nullopt}, Kind::error},
+      {{4, Page{PageType::assessment, 12}}, Kind::assessment},
+      {{4, Page{PageType::prescription, 201}}, Kind::prescription},
+      {{4, Page{PageType::infographic, 1}}, Kind::infographic},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(reliefScreenOf(c.response), c.screen) << c.response.toJson().dump();
-}
-
-TEST(ReliefAnswers, KeysAndValuesFromPagesBecomeText) {
-  const QVariantMap fromPage{{"12", 3}, {"14", QStringLiteral("2")}, {"15", 2.0}};
-  EXPECT_EQ(features::relief::answersFromQml(fromPage),
-            (Answers{{"12", "3"}, {"14", "2"}, {"15", "2"}}));
+    EXPECT_EQ(screenOf(c.response), c.screen) << c.response.toJson().dump();
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
 // Dragged down by its grab handle or its video it follows the finger, and closes when let go
 // past a third of its height or flung down; otherwise it springs back.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Assessments
 
 Popup {
     id: sheet
 
-    property var assessment: null
+    property assessment assessment
     // How far the finger has pulled the sheet down.
     property real dragOffset: 0
     readonly property real closeDistance: height / 3
@@ -52,7 +51,7 @@ Popup {
     contentItem: AccessibleItem { // qmllint disable deferred-property-id
         implicitHeight: column.height
         Accessible.role: Accessible.Dialog
-        Accessible.name: sheet.assessment ? sheet.assessment.label : ""
+        Accessible.name: sheet.assessment.label
         dismissible: true
         onDismissRequested: sheet.close()
         transform: [
@@ -92,8 +91,8 @@ Popup {
                     width: parent.height
                     height: parent.height
                     // The clip plays only while the sheet is open.
-                    active: sheet.visible && sheet.assessment !== null
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessment_video; Accessible.name: sheet.assessment.label } // qmllint disable unqualified
+                    active: sheet.visible
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessmentVideo; Accessible.name: sheet.assessment.label } // qmllint disable unqualified
                 }
             }
 
@@ -108,7 +107,7 @@ Popup {
 
                     y: 16
                     width: parent.width
-                    instructions: sheet.assessment ? sheet.assessment.cues : []
+                    instructions: sheet.assessment.cues
                     indicatorColor: Kest.look.colors.assessments
                 }
             }

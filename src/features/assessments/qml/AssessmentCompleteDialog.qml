@@ -1,16 +1,15 @@
 // Shown once an assessment was submitted: its video, the next assessment when there is one, and
 // "See All Assessments".
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Assessments
 
 CompletionDialogFrame {
     id: dialog
 
-    property var assessment: null
+    property assessment assessment
 
     // Back to the list below; a page started directly on an assessment has none, so the list
     // takes the assessment page's place instead of leaving an empty stack.
@@ -23,17 +22,17 @@ CompletionDialogFrame {
     }
 
     objectName: "assessmentCompleteDialog"
-    name: assessment ? assessment.label : ""
+    name: assessment.label
     picture: Component {
         Loader {
-            active: dialog.visible && dialog.assessment !== null // qmllint disable unqualified
-            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessment_video; Accessible.name: dialog.assessment.label } // qmllint disable unqualified
+            active: dialog.visible // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessmentVideo; Accessible.name: dialog.assessment.label } // qmllint disable unqualified
         }
     }
 
     NextAssessmentButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        assessmentId: dialog.assessment ? dialog.assessment.id : 0
+        assessmentId: dialog.assessment.id
         onLeaving: dialog.close()
     }
 

@@ -2,37 +2,41 @@
 // information sheet opens by itself 700 ms after the first frame; a successful submission opens
 // the completion dialog.
 //
-// With a `customAction` (a function taking the answers map, as the relief flow gives), nothing is
-// submitted: the first confirmed answer goes to the action, so a bilateral assessment is answered
-// for its first (left) side only, under "Confirm Side".
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// With `handsAnswerOver` (as the relief flow sets it), nothing is submitted: the first confirmed
+// answer goes to `answered`, so a bilateral assessment is answered for its first (left) side only,
+// under "Confirm Side".
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 KestScaffold {
     id: content
 
-    property var assessment: null
-    property var customAction: null
+    property assessment assessment
+    property bool handsAnswerOver: false
 
-    readonly property var inputState: inputWatch.hasValue ? inputWatch.value : null
-    readonly property string sideWord: inputState ? inputState.sideWord : ""
-    readonly property string status: inputState ? inputState.status : "initial"
+    signal answered(string answer)
+
+    readonly property assessmentInput inputState: inputWatch.value
+    readonly property string sideWord: inputState.sideWord
+    readonly property int status: inputState.status
     property bool firstFrameShown: false
 
-    function styledQuestion(pieces) {
+    function styledQuestion(input: assessmentInput): string {
         const main = Kest.look.colors.kestNavy
         const side = Kest.look.colors.assessments
-        return pieces.map(piece => "<font color=\"" + (piece.side ? side : main) + "\">" + piece.text + "</font>").join("")
+        let styled = ""
+        for (const piece of input.questionPieces)
+            styled += "<font color=\"" + (piece.side ? side : main) + "\">" + piece.text + "</font>"
+        return styled
     }
 
     function confirm() {
-        if (content.customAction)
-            content.customAction(content.inputState.mapValues)
+        if (content.handsAnswerOver)
+            content.answered(content.inputState.answer)
         else
-            Kest.invoke("assessmentInput.confirm", [content.assessment])
+            inputWatch.confirm()
     }
 
     objectName: "assessmentContent"
@@ -48,7 +52,7 @@ KestScaffold {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * 35 - 32)
             role: "label_small"
-            text: content.assessment ? content.assessment.label.toUpperCase() : "" // qmllint disable unqualified
+            text: content.assessment.label.toUpperCase()
         }
 
         RoundedButton {
@@ -57,13 +61,13 @@ KestScaffold {
             anchors.right: parent.right
             asset: "icon_info.svg"
             foregroundColor: Kest.look.colors.iconsColor
-            onTapped: infoSheet.dialog().open() // qmllint disable unqualified
+            onTapped: infoSheet.dialog().open()
         }
     }
 
-    onStatusChanged: if (status === "success") completeDialog.dialog().open()
+    onStatusChanged: if (status === FormSubmission.Status.success) completeDialog.dialog().open()
 
-    Watch { id: inputWatch; holder: "assessmentInput"; argument: content.assessment }
+    AssessmentInputWatch { id: inputWatch; assessmentId: content.assessment.id }
 
     // The sheet opens 700 ms after the page's first frame has been drawn.
     Connections {
@@ -78,19 +82,18 @@ KestScaffold {
 
     AssessmentInputContent {
         anchors.fill: parent
-        visible: content.inputState !== null
+        visible: inputWatch.hasValue
         assessment: content.assessment
-        question: content.inputState ? content.styledQuestion(content.inputState.questionPieces) : ""
+        question: content.styledQuestion(content.inputState)
         questionFormat: Text.StyledText
-        directions: !content.assessment ? ""
-                  : content.assessment.assessment_video !== "" ? content.assessment.answering_directions
-                  : content.assessment.assessment_question
-        selectedValue: content.inputState ? content.inputState.answer : ""
-        actionText: content.inputState ? content.inputState.actionText : ""
-        actionEnabled: content.inputState !== null && content.inputState.isValid
+        directions: content.assessment.assessmentVideo !== "" ? content.assessment.answeringDirections
+                                                              : content.assessment.assessmentQuestion
+        selectedValue: content.inputState.answer
+        actionText: content.inputState.actionText
+        actionEnabled: inputWatch.hasValue && content.inputState.isValid
         status: content.status
-        controlKey: content.inputState ? content.inputState.controlKey : ""
-        onValueChanged: answer => Kest.invoke("assessmentInput.addAnswer", [content.assessment, answer])
+        controlKey: content.inputState.controlKey
+        onValueChanged: answer => inputWatch.addAnswer(answer)
         onActionPressed: content.confirm()
     }
 

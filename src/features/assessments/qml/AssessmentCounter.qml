@@ -1,13 +1,13 @@
 // "3/7 complete": completed rows over all rows of the list; 0/0 while the list loads.
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 KestText {
-    Watch { id: counter; holder: "assessmentsCounter" }
+    AssessmentsCounterWatch { id: counter }
 
     objectName: "assessmentCounter"
     horizontalAlignment: Text.AlignHCenter
     role: "body_large"
-    text: counter.hasValue ? counter.value.completed + "/" + counter.value.total + " complete" : "0/0 complete"
+    text: counter.value.completed + "/" + counter.value.total + " complete"
 }

@@ -1,32 +1,29 @@
 // The layout of one question: the question, the directions, the answer control of the
 // assessment's type and, docked at the bottom, the action (a spinner while submitting). A new
 // `controlKey` starts the answer control afresh (a new question, or the other side).
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 Item {
     id: layout
 
-    property var assessment: null
+    property assessment assessment
     property string question
     property int questionFormat: Text.PlainText
     property string directions
     property string selectedValue
     property string actionText
     property bool actionEnabled: false
-    property string status: "initial"
+    property int status: FormSubmission.Status.initial
     property string controlKey
 
     signal valueChanged(string answer)
     signal actionPressed()
 
-    readonly property var options: assessment ? assessment.available_assessment_values : []
-    readonly property string videoUrl: assessment ? assessment.assessment_video : ""
-    readonly property string answerType: assessment ? assessment.assessment_type : ""
+    readonly property string answerType: assessment.assessmentType
 
     Flickable {
         id: flickable
@@ -87,13 +84,13 @@ Item {
 
     Component {
         id: dropDown
-        DropDownValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        DropDownValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
     Component {
         id: videoSlider
         VideoSliderValues {
-            videoUrl: layout.videoUrl // qmllint disable unqualified
-            videoName: layout.assessment ? layout.assessment.label : "" // qmllint disable unqualified
+            videoUrl: layout.assessment.assessmentVideo // qmllint disable unqualified
+            videoName: layout.assessment.label // qmllint disable unqualified
             // Its slider shows with its frame above the docked button, but the frame is never
             // lower than 200.
             maximumHeight: Math.max(200 + 30 + 40, flickable.height - (parent ? parent.y : 0) - 96) // qmllint disable unqualified
@@ -103,23 +100,21 @@ Item {
     Component {
         id: multipleChoice
         MultipleChoiceValues {
-            videoUrl: layout.videoUrl // qmllint disable unqualified
-            videoName: layout.assessment ? layout.assessment.label : "" // qmllint disable unqualified
-            options: layout.options // qmllint disable unqualified
+            assessment: layout.assessment // qmllint disable unqualified
             selectedValue: layout.selectedValue // qmllint disable unqualified
             onValueChanged: answer => layout.valueChanged(answer)
         }
     }
     Component {
         id: discreteSlider
-        DiscreteSliderValues { options: layout.options; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        DiscreteSliderValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
     }
 
     ProgressIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        visible: layout.status === "inProgress"
+        visible: layout.status === FormSubmission.Status.inProgress
     }
 
     RaisedButton {
@@ -131,7 +126,7 @@ Item {
         anchors.bottom: parent.bottom
         width: 250
         height: 50
-        visible: layout.status !== "inProgress"
+        visible: layout.status !== FormSubmission.Status.inProgress
         enabled: layout.actionEnabled
         text: layout.actionText
         onTapped: layout.actionPressed()

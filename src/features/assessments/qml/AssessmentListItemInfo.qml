@@ -46,7 +46,7 @@ RoundedContainer {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 82 - 25 - 2 * parent.spacing
+            width: parent.width - 82 - 25 - 2 * content.spacing
             spacing: 4
 
             KestText {

@@ -1,16 +1,14 @@
 // A single assessment by id: the spinner while it loads, the error screen, or its content.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 Item {
     id: page
 
-    property var assessmentId: 0
+    property double assessmentId: 0
 
-    Watch { id: assessmentWatch; holder: "assessment"; argument: page.assessmentId }
+    AssessmentWatch { id: assessmentWatch; assessmentId: page.assessmentId }
 
     Loader {
         anchors.fill: parent

@@ -2,35 +2,24 @@
 // category has a name). A tap on a row counts a started assessment, whatever the row, then opens
 // its assessment or series.
 //
-// The sections are flattened into one entry per row, the first row of a category carrying its
-// heading (a named category without rows is an entry with a heading only), so that the list
-// creates rows as they scroll into view and reuses the ones leaving it.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// The sections come flattened into one entry per row, the first row of a category carrying its
+// heading, so that the list creates rows as they scroll into view and reuses the ones leaving it.
+// Not bound: Qt 6.4 does not make a bound file's list header.
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 KestScaffold {
     id: page
 
-    property var categories: []
-    readonly property var entries: {
-        let flat = []
-        for (const category of categories) {
-            const rows = category.assessmentInfos
-            if (rows.length === 0 && category.name !== "")
-                flat.push({ heading: category.name, row: null })
-            rows.forEach((row, i) => flat.push({ heading: i === 0 ? category.name : "", row: row }))
-        }
-        return flat
-    }
+    property assessmentList assessmentList
 
-    function open(row) {
-        Kest.invoke("assessments.countStarted")
-        if (row.assessmentId !== null)
+    function open(row: assessmentRow) {
+        starts.count()
+        if (row.hasAssessmentId)
             Kest.navigator.push("assessment", { assessmentId: row.assessmentId })
-        else if (row.serieId !== null)
+        else if (row.hasSerieId)
             Kest.navigator.push("assessment-series", { serieId: row.serieId })
     }
 
@@ -38,6 +27,8 @@ KestScaffold {
     heightTop: 220
     contentTopPadding: 72
     appBar: Item { height: 35; CustomBackButton {} }
+
+    AssessmentStarts { id: starts }
 
     ListView {
         id: list
@@ -50,7 +41,7 @@ KestScaffold {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         reuseItems: true
-        model: page.entries
+        model: page.assessmentList.entries
 
         header: Item {
             width: list.width // qmllint disable unqualified
@@ -77,12 +68,12 @@ KestScaffold {
 
         footer: Item { height: 24 }
 
-        AccessibleScrolling { flickable: list } // qmllint disable unqualified
+        AccessibleScrolling { flickable: list }
 
         delegate: Column {
             id: entry
 
-            required property var modelData
+            required property assessmentListEntry modelData
 
             x: 24
             width: list.width - 48 // qmllint disable unqualified
@@ -100,11 +91,11 @@ KestScaffold {
             AssessmentListItemInfo {
                 objectName: "assessmentRow"
                 width: parent.width
-                visible: entry.modelData.row !== null
-                title: entry.modelData.row?.name ?? ""
-                description: entry.modelData.row?.description ?? ""
-                imageUrl: entry.modelData.row?.thumbnailUrl ?? ""
-                isComplete: entry.modelData.row?.isComplete ?? false
+                visible: entry.modelData.hasRow
+                title: entry.modelData.row.name
+                description: entry.modelData.row.description
+                imageUrl: entry.modelData.row.thumbnailUrl
+                isComplete: entry.modelData.row.isComplete
                 onTapped: page.open(entry.modelData.row) // qmllint disable unqualified
             }
         }

@@ -1,13 +1,11 @@
 // The assessment list: shimmer rows while it loads for the first time, the error screen, or the
 // categories. While the list loads again (after a submission) the rows already shown stay.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 Item {
-    Watch { id: listWatch; holder: "assessments" }
+    AssessmentsWatch { id: listWatch }
 
     Loader {
         anchors.fill: parent
@@ -16,5 +14,5 @@ Item {
 
     Component { id: loading; AssessmentsLoadingList {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; AssessmentsContentList { categories: listWatch.value } } // qmllint disable unqualified
+    Component { id: content; AssessmentsContentList { assessmentList: listWatch.value } } // qmllint disable unqualified
 }

@@ -12,7 +12,7 @@ Slider {
     id: slider
 
     // The handle position, as a list of one value.
-    property var values: [0]
+    property list<real> values: [0]
     property real min: 0
     property real max: 1
     // What the current value means, as a screen reader says it.

@@ -4,18 +4,25 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Assessments
 
 Column {
     id: discrete
 
-    property var options: []
+    property assessment assessment
+    readonly property list<assessmentOption> options: assessment.availableAssessmentValues
     property real currentSliderValue: 1
-    property var imageList: []
+    property list<string> imageList
     readonly property bool tall: Window.height >= 670
 
     signal valueChanged(string answer)
 
-    Component.onCompleted: imageList = options.map(option => option.assessment_value_image)
+    Component.onCompleted: {
+        const images = []
+        for (const option of options)
+            images.push(option.assessmentValueImage)
+        imageList = images
+    }
     width: parent ? parent.width : 327
 
     CachedImage {

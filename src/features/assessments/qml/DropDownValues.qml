@@ -1,16 +1,16 @@
 // Answer options as an accordion: opening an option's panel chooses it and shows its picture.
 // The chosen option's header does not react to taps; closing a panel keeps the choice.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Assessments
 
 KestExpansionPanelList {
-    id: list
+    id: dropDown
 
-    property var options: []
+    property assessment assessment
+    readonly property list<assessmentOption> options: assessment.availableAssessmentValues
     property string selectedValue
 
     signal valueChanged(string answer)
@@ -19,22 +19,22 @@ KestExpansionPanelList {
     onExpansionToggled: (index, isExpanded) => {
         if (!isExpanded)
             return
-        list.selectedValue = list.options[index].value
-        list.valueChanged(list.selectedValue)
+        dropDown.selectedValue = dropDown.options[index].value
+        dropDown.valueChanged(dropDown.selectedValue)
     }
 
     Repeater {
-        model: list.options
+        model: dropDown.options
 
         KestExpansionPanelRadio {
             id: panel
 
-            required property var modelData
+            required property assessmentOption modelData
 
             objectName: "dropDownOption"
             Accessible.name: modelData.description
             value: modelData.id
-            canTapOnHeader: modelData.value !== list.selectedValue
+            canTapOnHeader: modelData.value !== dropDown.selectedValue // qmllint disable unqualified
             backgroundColor: Kest.look.colors.assessmentsLight
             elevation: Kest.look.colors.hideDropShadow ? 0 : 3
             header: Component {
@@ -67,7 +67,7 @@ KestExpansionPanelList {
                         anchors.centerIn: parent
                         width: 55
                         height: 160
-                        imageUrl: panel.modelData.assessment_value_image // qmllint disable unqualified
+                        imageUrl: panel.modelData.assessmentValueImage // qmllint disable unqualified
                     }
                 }
             }

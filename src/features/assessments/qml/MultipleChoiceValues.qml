@@ -1,19 +1,16 @@
 // Answer options as buttons, under the assessment's looping clip when it has one (then in two
 // columns); the chosen option is outlined.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Assessments
 
 Column {
     id: choices
 
-    property string videoUrl
-    // What the clip shows, as a screen reader names it.
-    property string videoName
-    property var options: []
+    property assessment assessment
+    readonly property string videoUrl: assessment.assessmentVideo
     property string selectedValue
     // Starts from the answer given earlier (a series question opened again).
     property string chosenValue
@@ -35,7 +32,7 @@ Column {
             anchors.centerIn: parent
             width: parent.width
             active: choices.videoUrl !== ""
-            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl; Accessible.name: choices.videoName } // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl; Accessible.name: choices.assessment.label } // qmllint disable unqualified
         }
     }
 
@@ -48,13 +45,13 @@ Column {
         columnSpacing: 8
 
         Repeater {
-            model: choices.options
+            model: choices.assessment.availableAssessmentValues
 
             Item {
                 id: option
 
-                required property var modelData
-                readonly property bool chosen: modelData.value === choices.chosenValue
+                required property assessmentOption modelData
+                readonly property bool chosen: modelData.value === choices.chosenValue // qmllint disable unqualified
 
                 objectName: "choice"
                 Accessible.role: Accessible.RadioButton

@@ -4,28 +4,29 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Assessments
 
 Item {
     id: button
 
-    property var assessmentId: 0
-    readonly property var nextId: nextWatch.hasValue ? nextWatch.value : null
+    property double assessmentId: 0
 
     signal leaving()
 
     objectName: "nextAssessmentButton"
     implicitWidth: 300
     implicitHeight: 50
-    visible: nextId !== null
+    visible: nextWatch.value.exists
 
-    Watch { id: nextWatch; holder: "nextAssessmentId"; argument: button.assessmentId }
+    NextAssessmentIdWatch { id: nextWatch; assessmentId: button.assessmentId }
+    AssessmentStarts { id: starts }
 
     RaisedButton {
         anchors.fill: parent
         text: "Continue"
         onTapped: {
-            const nextId = button.nextId
-            Kest.invoke("assessments.countStarted")
+            const nextId = nextWatch.value.assessmentId
+            starts.count()
             button.leaving()
             Kest.navigator.replaceTop("assessment", { assessmentId: nextId })
         }

@@ -2,8 +2,6 @@
 // slider points at. It is played from the device when cached, otherwise streamed and then
 // fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
 // empty box and reports nothing.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components

@@ -1,19 +1,17 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
-// the flow's next step instead of the assessments backend.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// the flow's next step (`answered`) instead of the assessments backend.
 import QtQuick
-import Kest.Ui
 import Kest.Components
 import Kest.Assessments
 
 Item {
     id: page
 
-    property var reliefId: 0
-    property var assessmentId: 0
+    property double assessmentId: 0
 
-    Watch { id: assessmentWatch; holder: "assessment"; argument: page.assessmentId }
+    signal answered(string answer)
+
+    AssessmentWatch { id: assessmentWatch; assessmentId: page.assessmentId }
 
     Loader {
         anchors.fill: parent
@@ -27,7 +25,8 @@ Item {
         id: content
         AssessmentContent {
             assessment: assessmentWatch.value // qmllint disable unqualified
-            customAction: function(answers) { Kest.invoke("relief.fetchNextPage", [page.reliefId, answers]) }
+            handsAnswerOver: true
+            onAnswered: answer => page.answered(answer) // qmllint disable unqualified
         }
     }
 }

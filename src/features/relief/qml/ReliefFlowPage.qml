@@ -1,33 +1,31 @@
 // Route "relief-flow": the page the backend chose for the relief flow's present step, a
 // progress indicator while a step loads, the error screen when one failed, and the
 // confirmation once the flow has no node left.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Relief
 
 Item {
     id: page
 
-    property var reliefId: 0
-    readonly property string screen: flow.hasError ? "error"
-                                   : flow.loading || !flow.hasValue ? "progress" : flow.value.screen
+    property double reliefId: 0
 
-    Watch { id: flow; holder: "reliefFlow"; argument: page.reliefId }
+    function screenFor(screen: int): Component {
+        switch (screen) {
+        case ReliefStep.Kind.success: return success
+        case ReliefStep.Kind.assessment: return assessment
+        case ReliefStep.Kind.prescription: return prescription
+        case ReliefStep.Kind.infographic: return infographic
+        default: return failure
+        }
+    }
+
+    ReliefFlowWatch { id: flowWatch; reliefId: page.reliefId }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.screen) {
-            case "progress": return progress
-            case "success": return success
-            case "assessment": return assessment
-            case "prescription": return prescription
-            case "infographic": return infographic
-            default: return failure
-            }
-        }
+        sourceComponent: flowWatch.hasError ? failure
+                       : flowWatch.loading || !flowWatch.hasValue ? progress : page.screenFor(flowWatch.value.screen)
     }
 
     Component {
@@ -42,11 +40,18 @@ Item {
     Component { id: success; ReliefFlowSuccessPage {} }
     Component {
         id: assessment
-        ReliefAssessment { reliefId: page.reliefId; assessmentId: flow.value.pageId } // qmllint disable unqualified
+        ReliefAssessment {
+            id: reliefAssessment
+            assessmentId: flowWatch.value.pageId // qmllint disable unqualified
+            onAnswered: answer => flowWatch.fetchNextPageWith(reliefAssessment.assessmentId, answer) // qmllint disable unqualified
+        }
     }
     Component {
         id: prescription
-        ReliefPrescription { reliefId: page.reliefId; prescribedExerciseId: flow.value.pageId } // qmllint disable unqualified
+        ReliefPrescription {
+            prescribedExerciseId: flowWatch.value.pageId // qmllint disable unqualified
+            onFinished: flowWatch.fetchNextPage() // qmllint disable unqualified
+        }
     }
     Component {
         id: infographic

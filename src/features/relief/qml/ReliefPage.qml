@@ -6,7 +6,7 @@ import Kest.Components
 ReliefMessageFrame {
     id: page
 
-    property var reliefId: 0
+    property double reliefId: 0
 
     title: "Welcome message"
     message: "A bit of context to let them know what they're in for."

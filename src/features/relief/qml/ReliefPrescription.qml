@@ -1,7 +1,5 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
-// its end takes the flow to its next step.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// its end (`finished`) takes the flow to its next step.
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -10,8 +8,9 @@ import Kest.Prescriptions
 Item {
     id: page
 
-    property var reliefId: 0
-    property var prescribedExerciseId: 0
+    property double prescribedExerciseId: 0
+
+    signal finished()
 
     Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
 
@@ -28,7 +27,7 @@ Item {
         PrescriptionScreen {
             prescribedExercise: exercise.value // qmllint disable unqualified
             index: null
-            customAction: function() { Kest.invoke("relief.fetchNextPage", [page.reliefId]) }
+            customAction: function() { page.finished() } // qmllint disable unqualified
         }
     }
 }
