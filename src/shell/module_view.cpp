@@ -9,10 +9,8 @@
 #include "features/assessments/assessments_qml.h"
 #include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
-#include "features/prescriptions/prescriptions_qml.h"
 #include "features/relief/relief_qml.h"
 #include "features/workouts/workouts_qml.h"
-#include "media_views/media_qml.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "shell/fonts.h"
@@ -33,9 +31,7 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   registerFonts();
   registerRoutes(context_);
   features::dashboard::registerQmlHolders(context_.holders());
-  media_views::registerQmlHolders(context_.holders());
   features::assessments::registerQmlHolders(context_.holders());
-  features::prescriptions::registerQmlHolders(context_.holders());
   features::relief::registerQmlHolders(context_.holders());
   features::workouts::registerQmlHolders(context_.holders());
 

@@ -13,7 +13,7 @@ Item {
     property var reliefId: 0
     property var prescribedExerciseId: 0
 
-    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
+    PrescribedExerciseWatch { id: exercise; prescribedExerciseId: page.prescribedExerciseId }
 
     Loader {
         anchors.fill: parent
@@ -27,8 +27,8 @@ Item {
         id: screen
         PrescriptionScreen {
             prescribedExercise: exercise.value // qmllint disable unqualified
-            index: null
-            customAction: function() { Kest.invoke("relief.fetchNextPage", [page.reliefId]) }
+            customEnd: true
+            onCustomAction: Kest.invoke("relief.fetchNextPage", [page.reliefId]) // qmllint disable unqualified
         }
     }
 }
