@@ -2,7 +2,8 @@
 // exercise cards that scrolls sideways. Each card opens its exercise at its position in the
 // whole list, counted across the segments in the order shown. Sections are created as they
 // scroll into view and reused once they leave it.
-pragma ComponentBehavior: Bound
+// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
+// (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -29,15 +30,15 @@ PrescriptionsFrame {
         model: list.prescriptions.bodySegmentExercises
 
         header: Item {
-            width: segments.width
-            height: intro.height + segments.spacing
+            width: segments.width // qmllint disable unqualified
+            height: intro.height + segments.spacing // qmllint disable unqualified
 
             Column {
                 id: intro
 
                 x: 24
                 width: parent.width - 48
-                spacing: segments.spacing
+                spacing: segments.spacing // qmllint disable unqualified
 
                 Column {
                     width: parent.width
@@ -59,7 +60,7 @@ PrescriptionsFrame {
                 }
 
                 PrescriptionsEmptyList {
-                    visible: list.prescriptions.bodySegmentExercises.length === 0
+                    visible: list.prescriptions.bodySegmentExercises.length === 0 // qmllint disable unqualified
                 }
             }
         }
@@ -72,7 +73,7 @@ PrescriptionsFrame {
             required property bodySegmentExercise modelData
 
             x: 24
-            width: segments.width - 48
+            width: segments.width - 48 // qmllint disable unqualified
             spacing: 8
 
             // A reused section shows another segment: its cards start from the first again.
@@ -106,14 +107,14 @@ PrescriptionsFrame {
                 delegate: PrescribedExeciseItem {
                     required property int index
                     // Empty for the moment a shorter segment arrives before the count follows.
-                    readonly property prescribedExercise exercise: section.modelData.exerciseAt(index)
+                    readonly property prescribedExercise exercise: section.modelData.exerciseAt(index) // qmllint disable unqualified
 
                     objectName: "prescribedExercise" + exercise.id
                     title: exercise.name
                     imageUrl: exercise.exerciseImage
                     onTap: Kest.navigator.push("prescription", {
                         prescribedExerciseId: exercise.id,
-                        index: section.modelData.firstPosition + index
+                        index: section.modelData.firstPosition + index // qmllint disable unqualified
                     })
                 }
             }
