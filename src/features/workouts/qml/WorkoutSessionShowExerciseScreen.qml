@@ -5,6 +5,7 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 
 Rectangle {
     id: screen
@@ -21,11 +22,10 @@ Rectangle {
 
     color: "white"
 
-    Watch {
+    CachedFileWatch {
         id: cachedVideo
 
-        holder: "cachedFile"
-        argument: screen.workoutExercise.exercise_data.exercise_video_url
+        url: screen.workoutExercise.exercise_data.exercise_video_url
     }
 
     Loader {
