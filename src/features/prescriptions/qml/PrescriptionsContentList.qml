@@ -59,8 +59,11 @@ PrescriptionsFrame {
                     }
                 }
 
-                PrescriptionsEmptyList {
-                    visible: list.prescriptions.bodySegmentExercises.length === 0 // qmllint disable unqualified
+                Loader {
+                    width: parent.width
+                    active: list.prescriptions.bodySegmentExercises.length === 0 // qmllint disable unqualified
+                    visible: active
+                    sourceComponent: PrescriptionsEmptyList {}
                 }
             }
         }
