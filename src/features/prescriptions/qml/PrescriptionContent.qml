@@ -34,8 +34,9 @@ KestScaffold {
         const next = neighbours.readNext(prescribedExercise.id, index)
         if (!next.exists)
             return
-        previewDialog.createObject(content, { prescribedExercise: next.prescribedExercise,
-                                              index: next.index }).open()
+        const preview = previewDialog.createObject(content, { prescribedExercise: next.prescribedExercise,
+                                                              index: next.index }) as PrescriptionPreviewDialog
+        preview.open()
     }
 
     objectName: "prescriptionContent"
