@@ -31,9 +31,9 @@ void AudioSwitchesWatch::flip(void (media::AudioSwitches::*toggle)()) {
 
 state::Subscription AudioSwitchesWatch::subscribe(state::Container& container) {
   const auto store = [this](const media::AudioSettings* settings) {
-    value_ = settings ? AudioSettingsValue{settings->audioName, settings->timingCues,
-                                           settings->formTips}
-                      : AudioSettingsValue{};
+    value_ = settings
+                 ? AudioSettingsValue{settings->audioName, settings->timingCues, settings->formTips}
+                 : AudioSettingsValue{};
   };
   if (kind_ == Kind::workout)
     return watch(container, media::audioSettingsControllerProvider, store);

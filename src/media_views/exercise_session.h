@@ -18,6 +18,7 @@
 #include "media/exercise_player.h"
 #include "media/media_video_player.h"
 #include "media_views/frame_relay.h"
+#include "media_views/video_view.h"
 
 namespace kest::media_views {
 
@@ -46,7 +47,8 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   // The next exercise's video and spoken clips, fetched ahead once this one shows its video.
   Q_PROPERTY(QStringList upcomingClips MEMBER upcomingClips_ NOTIFY exerciseChanged FINAL)
 
-  Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged FINAL)
+  Q_PROPERTY(
+      kest::media_views::VideoView* output READ output WRITE setOutput NOTIFY outputChanged FINAL)
   // Null until the element is complete.
   Q_PROPERTY(kest::media::ExercisePlayer* player READ player NOTIFY playerChanged FINAL)
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged FINAL)
@@ -55,8 +57,8 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   explicit ExerciseSession(QObject* parent = nullptr) : QObject(parent) {}
   ~ExerciseSession() override;
 
-  [[nodiscard]] QObject* output() const { return output_; }
-  void setOutput(QObject* output);
+  [[nodiscard]] VideoView* output() const { return output_; }
+  void setOutput(VideoView* output);
   [[nodiscard]] media::ExercisePlayer* player() const { return player_.get(); }
   [[nodiscard]] double aspectRatio() const { return video_ ? video_->aspectRatio() : 1.0; }
 
@@ -83,7 +85,7 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   QStringList formTips_;
   bool hasPrevious_ = false;
   QStringList upcomingClips_;
-  QObject* output_ = nullptr;
+  VideoView* output_ = nullptr;
   std::shared_ptr<media::MediaVideoPlayer> video_;
   std::unique_ptr<media::ExercisePlayer> player_;
   FrameRelay relay_;

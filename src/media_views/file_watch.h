@@ -5,8 +5,8 @@
 //                                  clip itself once it knows the stream plays
 #pragma once
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QString>
 #include <optional>
 #include <string>
 

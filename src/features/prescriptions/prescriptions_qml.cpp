@@ -93,8 +93,8 @@ NeighbourPrescriptionValue PrescriptionNeighbours::read(const Family& family,
   if (index < 0) return value;  // not in the list: nothing to read
   guarded([&] {
     if (state::Container* c = container())
-      value = valueOf(c->read(family(PrescriptionPosition{ui::idFromQml(prescribedExerciseId),
-                                                          index})));
+      value = valueOf(
+          c->read(family(PrescriptionPosition{ui::idFromQml(prescribedExerciseId), index})));
   });
   return value;
 }

@@ -2,11 +2,11 @@
 // and the exercises before and after a position in the list, read once when a screen asks.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include "features/prescriptions/prescriptions_holders.h"
 #include "ui/holder_watch.h"
@@ -54,8 +54,7 @@ struct BodySegmentExerciseValue {
   int firstPosition = 0;
 
   // The exercise at `index` of the segment; an empty one outside it.
-  Q_INVOKABLE kest::features::prescriptions::PrescribedExerciseValue exerciseAt(
-      int index) const;
+  Q_INVOKABLE kest::features::prescriptions::PrescribedExerciseValue exerciseAt(int index) const;
 
   bool operator==(const BodySegmentExerciseValue&) const = default;
 };
@@ -101,7 +100,8 @@ struct NeighbourPrescriptionValue {
 class PrescriptionsWatch : public kest::ui::HolderWatch {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(kest::features::prescriptions::PrescriptionsValue value READ value NOTIFY changed FINAL)
+  Q_PROPERTY(
+      kest::features::prescriptions::PrescriptionsValue value READ value NOTIFY changed FINAL)
 
  public:
   using ui::HolderWatch::HolderWatch;
@@ -120,8 +120,8 @@ class PrescribedExerciseWatch : public kest::ui::HolderWatch {
   QML_ELEMENT
   Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
                  NOTIFY prescribedExerciseIdChanged FINAL)
-  Q_PROPERTY(kest::features::prescriptions::PrescribedExerciseValue value READ value NOTIFY changed
-                 FINAL)
+  Q_PROPERTY(
+      kest::features::prescriptions::PrescribedExerciseValue value READ value NOTIFY changed FINAL)
 
  public:
   using ui::HolderWatch::HolderWatch;

@@ -32,8 +32,7 @@ BodySegmentExercise segment(std::string label, std::vector<PrescribedExercise> e
 
 TEST(PrescriptionsValues, ASegmentStartsWhereTheSegmentsBeforeItEnd) {
   const auto value = valueOf(std::vector{segment("Hips", {exercise(11), exercise(12)}),
-                                         segment("Neck", {}),
-                                         segment("Knees", {exercise(21)})});
+                                         segment("Neck", {}), segment("Knees", {exercise(21)})});
   ASSERT_EQ(value.bodySegmentExercises.size(), 3);
   EXPECT_EQ(value.bodySegmentExercises[0].firstPosition, 0);
   EXPECT_EQ(value.bodySegmentExercises[1].firstPosition, 2);
@@ -61,8 +60,8 @@ TEST(PrescriptionsValues, OnlyTheNextExerciseHasClipsToFetchAhead) {
   EXPECT_TRUE(next.exists());
   EXPECT_EQ(next.index, 3);
   EXPECT_EQ(next.prescribedExercise.id, 21.0);
-  EXPECT_EQ(next.clips, (QStringList{"https://media.example/v21.mp4",
-                                     "https://media.example/name.mp3"}));
+  EXPECT_EQ(next.clips,
+            (QStringList{"https://media.example/v21.mp4", "https://media.example/name.mp3"}));
 
   const auto previous = valueOf(PreviousPrescription{0, exercise(11)});
   EXPECT_TRUE(previous.exists());
