@@ -49,12 +49,12 @@ struct ExerciseMedia {
 
 class ExercisePlayer : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
-  Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
-  Q_PROPERTY(bool showCues READ showCues NOTIFY showCuesChanged)
-  Q_PROPERTY(bool videoReady READ isVideoReady NOTIFY videoReadyChanged)
-  Q_PROPERTY(bool hasPrevious READ hasPrevious CONSTANT)
-  Q_PROPERTY(QStringList formTips READ formTips CONSTANT)
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged FINAL)
+  Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged FINAL)
+  Q_PROPERTY(bool showCues READ showCues NOTIFY showCuesChanged FINAL)
+  Q_PROPERTY(bool videoReady READ isVideoReady NOTIFY videoReadyChanged FINAL)
+  Q_PROPERTY(bool hasPrevious READ hasPrevious CONSTANT FINAL)
+  Q_PROPERTY(QStringList formTips READ formTips CONSTANT FINAL)
 
  public:
   ExercisePlayer(Exercise exercise, ExerciseActions actions, ExerciseMedia media,

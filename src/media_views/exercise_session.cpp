@@ -11,7 +11,7 @@ namespace kest::media_views {
 
 ExerciseSession::~ExerciseSession() = default;
 
-void ExerciseSession::setOutput(QObject* output) {
+void ExerciseSession::setOutput(VideoView* output) {
   if (output == output_) return;
   output_ = output;
   emit outputChanged();

@@ -7,6 +7,7 @@
 // screen plays from disk.
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -17,40 +18,48 @@
 #include "media/exercise_player.h"
 #include "media/media_video_player.h"
 #include "media_views/frame_relay.h"
+#include "media_views/video_view.h"
 
 namespace kest::media_views {
+
+// The exercise player as a screen's QML reaches it: made by its session.
+struct ExercisePlayerForeign {
+  Q_GADGET
+  QML_FOREIGN(kest::media::ExercisePlayer)
+  QML_NAMED_ELEMENT(ExercisePlayer)
+  QML_UNCREATABLE("an exercise session makes its player")
+};
 
 class ExerciseSession : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
   // The exercise, read once when the element is complete. `kind`: "prescription" or "workout".
-  Q_PROPERTY(QString kind MEMBER kind_ NOTIFY exerciseChanged)
-  Q_PROPERTY(QString videoUrl MEMBER videoUrl_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QString kind MEMBER kind_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(QString videoUrl MEMBER videoUrl_ NOTIFY exerciseChanged FINAL)
   // The cached copy of the video, "" for none.
-  Q_PROPERTY(QString file MEMBER file_ NOTIFY exerciseChanged)
-  Q_PROPERTY(int durationSeconds MEMBER durationSeconds_ NOTIFY exerciseChanged)
-  Q_PROPERTY(QString exerciseNameAudio MEMBER exerciseNameAudio_ NOTIFY exerciseChanged)
-  Q_PROPERTY(QString formTipAudio MEMBER formTipAudio_ NOTIFY exerciseChanged)
-  Q_PROPERTY(QStringList formTips MEMBER formTips_ NOTIFY exerciseChanged)
-  Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QString file MEMBER file_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(int durationSeconds MEMBER durationSeconds_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(QString exerciseNameAudio MEMBER exerciseNameAudio_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(QString formTipAudio MEMBER formTipAudio_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(QStringList formTips MEMBER formTips_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY exerciseChanged FINAL)
   // The next exercise's video and spoken clips, fetched ahead once this one shows its video.
-  Q_PROPERTY(QStringList upcomingClips MEMBER upcomingClips_ NOTIFY exerciseChanged)
+  Q_PROPERTY(QStringList upcomingClips MEMBER upcomingClips_ NOTIFY exerciseChanged FINAL)
 
-  Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
+  Q_PROPERTY(
+      kest::media_views::VideoView* output READ output WRITE setOutput NOTIFY outputChanged FINAL)
   // Null until the element is complete.
-  Q_PROPERTY(QObject* player READ playerObject NOTIFY playerChanged)
-  Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+  Q_PROPERTY(kest::media::ExercisePlayer* player READ player NOTIFY playerChanged FINAL)
+  Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged FINAL)
 
  public:
   explicit ExerciseSession(QObject* parent = nullptr) : QObject(parent) {}
   ~ExerciseSession() override;
 
-  [[nodiscard]] QObject* output() const { return output_; }
-  void setOutput(QObject* output);
+  [[nodiscard]] VideoView* output() const { return output_; }
+  void setOutput(VideoView* output);
   [[nodiscard]] media::ExercisePlayer* player() const { return player_.get(); }
-  // The player as QML sees it: its properties and operations.
-  [[nodiscard]] QObject* playerObject() const { return player_.get(); }
   [[nodiscard]] double aspectRatio() const { return video_ ? video_->aspectRatio() : 1.0; }
 
   void classBegin() override {}
@@ -76,7 +85,7 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   QStringList formTips_;
   bool hasPrevious_ = false;
   QStringList upcomingClips_;
-  QObject* output_ = nullptr;
+  VideoView* output_ = nullptr;
   std::shared_ptr<media::MediaVideoPlayer> video_;
   std::unique_ptr<media::ExercisePlayer> player_;
   FrameRelay relay_;

@@ -3,13 +3,14 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "media_views/video_view.h"
+
 namespace kest::media_views {
 
-void FrameRelay::relay(media::MediaVideoPlayer* player, QObject* videoOutput) {
+void FrameRelay::relay(media::MediaVideoPlayer* player, VideoView* view) {
   QObject::disconnect(connection_);
-  if (!player || !videoOutput) return;
-  auto* sink = videoOutput->property("videoSink").value<QVideoSink*>();
-  if (!sink) return;
+  if (!player || !view) return;
+  QVideoSink* sink = view->videoSink();
   // Connected to the sink, so the relay ends by itself when the output goes.
   connection_ = QObject::connect(&player->frames(), &QVideoSink::videoFrameChanged, sink,
                                  &QVideoSink::setVideoFrame);

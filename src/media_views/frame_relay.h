@@ -1,5 +1,5 @@
-// Shows a player's pictures in a QML VideoOutput: every frame of the player is copied into the
-// output's sink, so several outputs can show one player.
+// Shows a player's pictures in a VideoView: every frame of the player is copied into the view's
+// sink, so several views can show one player.
 #pragma once
 
 #include <QMetaObject>
@@ -9,6 +9,8 @@
 
 namespace kest::media_views {
 
+class VideoView;
+
 class FrameRelay {
  public:
   FrameRelay() = default;
@@ -16,9 +18,9 @@ class FrameRelay {
   FrameRelay& operator=(const FrameRelay&) = delete;
   ~FrameRelay() { QObject::disconnect(connection_); }
 
-  // Relays `player`'s frames to `videoOutput` (a VideoOutput item) from now on, replacing any
-  // earlier pair; nothing is relayed while either is null.
-  void relay(media::MediaVideoPlayer* player, QObject* videoOutput);
+  // Relays `player`'s frames to `view` from now on, replacing any earlier pair; nothing is
+  // relayed while either is null.
+  void relay(media::MediaVideoPlayer* player, VideoView* view);
 
  private:
   QMetaObject::Connection connection_;

@@ -11,7 +11,7 @@ OwnedVideo::~OwnedVideo() {
   if (player_) player_->dispose();
 }
 
-void OwnedVideo::setOutput(QObject* output) {
+void OwnedVideo::setOutput(VideoView* output) {
   if (output == output_) return;
   output_ = output;
   emit outputChanged();

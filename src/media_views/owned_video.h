@@ -1,4 +1,4 @@
-// A screen's own player of one clip, shown in `output` (a VideoOutput): from the local file when
+// A screen's own player of one clip, shown in `output` (a VideoView): from the local file when
 // one is given, otherwise from the URL. Looping; it plays at once with `autoPlay`, otherwise it
 // only shows the frame it is sought to. With `fetchAfterStreaming`, a clip played from the
 // network is fetched into the media file cache once it is ready, for the next time. The player is
@@ -14,6 +14,7 @@
 
 #include "media/media_video_player.h"
 #include "media_views/frame_relay.h"
+#include "media_views/video_view.h"
 
 namespace kest::media_views {
 
@@ -26,7 +27,8 @@ class OwnedVideo : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString file MEMBER file_ NOTIFY sourceChanged)
   Q_PROPERTY(bool autoPlay MEMBER autoPlay_ NOTIFY sourceChanged)
   Q_PROPERTY(bool fetchAfterStreaming MEMBER fetchAfterStreaming_ NOTIFY sourceChanged)
-  Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
+  Q_PROPERTY(
+      kest::media_views::VideoView* output READ output WRITE setOutput NOTIFY outputChanged FINAL)
   Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
   Q_PROPERTY(bool failed READ failed NOTIFY changed)
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
@@ -37,8 +39,8 @@ class OwnedVideo : public QObject, public QQmlParserStatus {
   explicit OwnedVideo(QObject* parent = nullptr) : QObject(parent) {}
   ~OwnedVideo() override;
 
-  [[nodiscard]] QObject* output() const { return output_; }
-  void setOutput(QObject* output);
+  [[nodiscard]] VideoView* output() const { return output_; }
+  void setOutput(VideoView* output);
 
   [[nodiscard]] bool initialized() const { return player_ && player_->isInitialized(); }
   [[nodiscard]] bool failed() const { return failed_; }
@@ -65,7 +67,7 @@ class OwnedVideo : public QObject, public QQmlParserStatus {
   QString file_;
   bool autoPlay_ = true;
   bool fetchAfterStreaming_ = false;
-  QObject* output_ = nullptr;
+  VideoView* output_ = nullptr;
   bool failed_ = false;
   std::shared_ptr<media::MediaVideoPlayer> player_;
   FrameRelay relay_;

@@ -15,7 +15,7 @@ void SharedVideo::setUrl(const QString& url) {
   subscribe();
 }
 
-void SharedVideo::setOutput(QObject* output) {
+void SharedVideo::setOutput(VideoView* output) {
   if (output == output_) return;
   output_ = output;
   emit outputChanged();

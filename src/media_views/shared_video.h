@@ -1,5 +1,5 @@
 // The holder-owned player of a URL as a view sees it: the shared, muted, looping player of the
-// module for that URL, shown in `output` (a VideoOutput). Views of one URL share one player; the
+// module for that URL, shown in `output` (a VideoView). Views of one URL share one player; the
 // player goes when its last view does.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "media/video_player.h"
 #include "media_views/frame_relay.h"
+#include "media_views/video_view.h"
 #include "state/container.h"
 
 namespace kest::media_views {
@@ -19,7 +20,8 @@ class SharedVideo : public QObject, public QQmlParserStatus {
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
-  Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY outputChanged)
+  Q_PROPERTY(
+      kest::media_views::VideoView* output READ output WRITE setOutput NOTIFY outputChanged FINAL)
   Q_PROPERTY(bool failed READ failed NOTIFY changed)
   Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
@@ -29,8 +31,8 @@ class SharedVideo : public QObject, public QQmlParserStatus {
 
   [[nodiscard]] QString url() const { return url_; }
   void setUrl(const QString& url);
-  [[nodiscard]] QObject* output() const { return output_; }
-  void setOutput(QObject* output);
+  [[nodiscard]] VideoView* output() const { return output_; }
+  void setOutput(VideoView* output);
 
   [[nodiscard]] bool failed() const { return failed_; }
   [[nodiscard]] bool initialized() const { return player_ && player_->isInitialized(); }
@@ -49,7 +51,7 @@ class SharedVideo : public QObject, public QQmlParserStatus {
   void show(std::shared_ptr<media::VideoPlayer> player);
 
   QString url_;
-  QObject* output_ = nullptr;
+  VideoView* output_ = nullptr;
   bool complete_ = false;
   bool failed_ = false;
   std::shared_ptr<media::VideoPlayer> player_;

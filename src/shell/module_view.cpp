@@ -7,8 +7,6 @@
 #endif
 
 #include "features/dashboard/dashboard_holders.h"
-#include "features/prescriptions/prescriptions_qml.h"
-#include "media_views/media_qml.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "shell/fonts.h"
@@ -29,8 +27,6 @@ ModuleView::ModuleView(module::ModuleInstance& module)
   registerFonts();
   registerRoutes(context_);
   features::dashboard::registerQmlHolders(context_.holders());
-  media_views::registerQmlHolders(context_.holders());
-  features::prescriptions::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));

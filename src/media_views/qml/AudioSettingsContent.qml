@@ -1,8 +1,9 @@
 // The workout's audio settings sheet.
 import QtQuick
+import Kest.Media
 
 AudioSettingsSheet {
-    switches: "audioSettings"
+    kind: AudioSwitchesWatch.Kind.workout
     explanation: "Select the types of audio you’d like to hear during each exercise."
     confirmLabel: "Confirm"
 }

@@ -1,34 +1,28 @@
-// A sheet of audio switches: the title, an explanation, the three switches of one set (its holder
-// and operations named by `switches`) and a confirm button. Every change applies at once.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// A sheet of audio switches: the title, an explanation, the three switches of one set (`kind`)
+// and a confirm button. Every change applies at once.
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 
 Column {
     id: sheet
 
-    property string switches: "audioSettings"
+    property alias kind: settings.kind
     property string explanation
     property string confirmLabel: "Confirm"
-    readonly property var flags: settings.hasValue ? settings.value : ({})
 
     signal confirm()
 
     width: parent ? parent.width : 300
     spacing: 16
 
-    Watch {
-        id: settings
-        holder: sheet.switches
-    }
+    AudioSwitchesWatch { id: settings }
 
     KestText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         role: "headline_medium"
-        color: Kest.look.colors.kestNavy
         text: "Audio Settings"
     }
 
@@ -39,27 +33,31 @@ Column {
         text: sheet.explanation
     }
 
-    Repeater {
-        model: [
-            { title: "Exercise Name", subtitle: "Exercise name at beginning of set",
-              flag: "audioName", operation: "setAudioName" },
-            { title: "Timing Cues", subtitle: "Countdowns and half-way notifications",
-              flag: "timingCues", operation: "setTimingCues" },
-            { title: "Form Tips", subtitle: "Guidance on setting up each exercise ",
-              flag: "formTips", operation: "setFormTips" }
-        ]
+    CircleCheckboxListTile {
+        objectName: "audioNameSwitch"
+        width: sheet.width
+        title: "Exercise Name"
+        subtitle: "Exercise name at beginning of set"
+        value: settings.value.audioName
+        onToggled: settings.setAudioName()
+    }
 
-        CircleCheckboxListTile {
-            required property var modelData
-            objectName: modelData.flag + "Switch"
-            width: sheet.width // qmllint disable unqualified
-            color: Kest.look.colors.kestNavy
-            title: modelData.title
-            subtitle: modelData.subtitle
-            value: sheet.flags[modelData.flag] === true // qmllint disable unqualified
-            // The switch flips whatever the row asks for.
-            onToggled: Kest.invoke(sheet.switches + "." + modelData.operation) // qmllint disable unqualified
-        }
+    CircleCheckboxListTile {
+        objectName: "timingCuesSwitch"
+        width: sheet.width
+        title: "Timing Cues"
+        subtitle: "Countdowns and half-way notifications"
+        value: settings.value.timingCues
+        onToggled: settings.setTimingCues()
+    }
+
+    CircleCheckboxListTile {
+        objectName: "formTipsSwitch"
+        width: sheet.width
+        title: "Form Tips"
+        subtitle: "Guidance on setting up each exercise "
+        value: settings.value.formTips
+        onToggled: settings.setFormTips()
     }
 
     RaisedButton {

@@ -11,6 +11,7 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 
 Item {
     id: root
@@ -34,10 +35,9 @@ Item {
         anchors.fill: parent
         active: root.imageUrl !== ""
         sourceComponent: Item {
-            Watch {
+            CachedFileWatch {
                 id: lookup
-                holder: "cachedFile"
-                argument: root.imageUrl // qmllint disable unqualified
+                url: root.imageUrl // qmllint disable unqualified
             }
 
             RoundedImage {

@@ -5,6 +5,7 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 
 Item {
     id: root
@@ -17,10 +18,9 @@ Item {
     implicitWidth: 300
     implicitHeight: 375
 
-    Watch {
+    CachedFileWatch {
         id: lookup
-        holder: "cachedFile"
-        argument: root.url
+        url: root.url
     }
 
     VideoLoading {

@@ -10,7 +10,7 @@ Item {
 
     property ExerciseSession session: null
     property color tipsColor: Kest.look.colors.kestNavy
-    readonly property var player: session ? session.player : null
+    readonly property ExercisePlayer player: session ? session.player : null
     readonly property bool tipsShown: player !== null && player.showCues
     // The form tips' box: as high as the tips, at most 270, unless a screen gives it a height.
     property real tipsHeight: Math.min(tips.implicitHeight, 270)

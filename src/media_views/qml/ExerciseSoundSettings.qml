@@ -15,17 +15,13 @@ KestDialog {
 
     title: "Audio Settings"
 
-    function openSettings() {
+    function openSettings(): void {
         if (session)
-            // `player` is the C++ exercise player, whose library gives QML tooling no type information:
-            // the linter sees a plain QObject.
-            session.player.openSoundSettings() // qmllint disable type
+            session.player.openSoundSettings()
         show()
     }
 
-    // `player` is the C++ exercise player, whose library gives QML tooling no type information:
-    // the linter sees a plain QObject.
-    onFinished: if (session) session.player.closeSoundSettings() // qmllint disable type
+    onFinished: if (session) session.player.closeSoundSettings()
 
     Loader {
         width: parent.width

@@ -11,7 +11,7 @@ Item {
 
     property ExerciseSession session: null
     property color color: Kest.look.colors.kestNavy
-    readonly property var player: session ? session.player : null
+    readonly property ExercisePlayer player: session ? session.player : null
     readonly property bool shown: !player || !player.showCues
     readonly property string text: Kest.toMinutesFormat(player ? player.secondsLeft : 0)
 

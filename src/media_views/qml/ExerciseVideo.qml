@@ -13,9 +13,7 @@ Item {
     property ExerciseSession session: null
     property bool showProgress: true
     readonly property bool ready: session !== null && session.player !== null
-                                  // `player` is the C++ exercise player, whose library gives QML tooling no type information:
-                                  // the linter sees a plain QObject.
-                                  && session.player.videoReady // qmllint disable type
+                                  && session.player.videoReady
 
     implicitWidth: 390
     implicitHeight: 375

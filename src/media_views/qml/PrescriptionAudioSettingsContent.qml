@@ -1,8 +1,9 @@
 // The prescription player's audio settings sheet.
 import QtQuick
+import Kest.Media
 
 AudioSettingsSheet {
-    switches: "prescriptionAudioSettings"
+    kind: AudioSwitchesWatch.Kind.prescription
     explanation: "Select the types of audio you'd like to hear during each exercise."
     confirmLabel: "CONFIRM"
 }

@@ -18,7 +18,7 @@ Item {
     readonly property real aspectRatio: video.aspectRatio
     readonly property int durationSeconds: video.durationSeconds
 
-    function seekToSecond(seconds) { video.seekToSecond(seconds) }
+    function seekToSecond(seconds: int): void { video.seekToSecond(seconds) }
 
     VideoView {
         id: output

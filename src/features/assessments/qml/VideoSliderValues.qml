@@ -27,7 +27,7 @@ Column {
     width: parent ? parent.width : 327
     spacing: videoClip && videoClip.initialized ? 30 : 0
 
-    Watch { id: stored; holder: "storedFile"; argument: control.videoUrl }
+    StoredFileWatch { id: stored; url: control.videoUrl }
 
     // The clip's source is fixed when it is created, so it waits for the lookup.
     Loader {

@@ -1,39 +1,42 @@
 // One prescribed exercise playing: its name, the count-down, the looping video and the controls
-// or the form tips. At the end (count-down at 0, or forward) it runs `customAction` when given;
-// otherwise it previews the next exercise of the list, if the list has one, whose clips are
-// fetched ahead while this one plays. Previous, double tapped, opens the previous exercise of the
-// list in place of this one.
+// or the form tips. At the end (count-down at 0, or forward) it runs `customAction` with
+// `customEnd`; otherwise it previews the next exercise of the list, if the list has one, whose
+// clips are fetched ahead while this one plays. Previous, double tapped, opens the previous
+// exercise of the list in place of this one.
 // Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
 // (see .qmllint.ini).
 import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Prescriptions
 
 KestScaffold {
     id: content
 
-    property var prescribedExercise: ({ id: 0, name: "", recommended_duration: 0, exercise_video: "",
-                                        exercise_audio_name: "", exercise_audio_cue: "", exercise_cues: [] })
+    property prescribedExercise prescribedExercise
     property string file: ""
-    property var customAction: null
-    property var index: null
-    // Read once as the screen is built: whether the list has an exercise before this one.
-    readonly property var previous: customAction ? null
-        : Kest.invoke("prescriptions.previous", [prescribedExercise.id, index])
-    readonly property bool hasPrevious: previous !== null && previous.previousPrescribedExercise !== null
+    property bool customEnd: false
+    property int index: -1
+    // The list position the screen reads its neighbours from: none with a custom end.
+    readonly property int listIndex: customEnd ? -1 : index
+    // Read once as the screen is built: the exercise before this one in the list, if any.
+    readonly property neighbourPrescription previous: neighbours.readPrevious(prescribedExercise.id, listIndex)
+    readonly property bool hasPrevious: previous.exists
 
-    function endAction() {
-        if (customAction) {
-            // `customAction` holds a function the caller may give; the linter cannot know what a var holds.
-            customAction() // qmllint disable type
+    signal customAction()
+
+    function endAction(): void {
+        if (customEnd) {
+            customAction()
             return
         }
-        const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
-        if (next.nextIndex === null || next.nextPrescribedExercise === null)
+        const next = neighbours.readNext(prescribedExercise.id, index)
+        if (!next.exists)
             return
-        previewDialog.createObject(content, { prescribedExercise: next.nextPrescribedExercise,
-                                              index: next.nextIndex }).open()
+        const preview = previewDialog.createObject(content, { prescribedExercise: next.prescribedExercise,
+                                                              index: next.index }) as PrescriptionPreviewDialog
+        preview.open()
     }
 
     objectName: "prescriptionContent"
@@ -72,7 +75,7 @@ KestScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     role: "headline_medium"
-                    text: content.prescribedExercise.name // qmllint disable unqualified
+                    text: content.prescribedExercise.name
                 }
             }
         }
@@ -88,37 +91,36 @@ KestScaffold {
                 Accessible.name: "Sound settings"
                 asset: "icon_sound.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: soundSettings.dialog().openSettings() // qmllint disable unqualified
+                onTapped: soundSettings.dialog().openSettings()
             }
             RoundedButton {
                 objectName: "formTipsButton"
-                // `player` is the C++ exercise player, whose library gives QML tooling no type information:
-                // the linter sees a plain QObject.
-                Accessible.name: exerciseSession.player && exerciseSession.player.showCues ? "Timer" : "Form tips" // qmllint disable type unqualified
-                asset: exerciseSession.player && exerciseSession.player.showCues ? "clock_icon.svg" : "icon_info.svg" // qmllint disable type unqualified
+                Accessible.name: exerciseSession.player && exerciseSession.player.showCues ? "Timer" : "Form tips"
+                asset: exerciseSession.player && exerciseSession.player.showCues ? "clock_icon.svg" : "icon_info.svg"
                 hideShadow: Kest.look.colors.hideDropShadow
-                onTapped: exerciseSession.player.toggleFormTips() // qmllint disable type unqualified
+                onTapped: exerciseSession.player.toggleFormTips()
             }
         }
     }
+
+    PrescriptionNeighbours { id: neighbours }
 
     ExerciseSession {
         id: exerciseSession
 
         kind: "prescription"
-        videoUrl: content.prescribedExercise.exercise_video
+        videoUrl: content.prescribedExercise.exerciseVideo
         file: content.file
-        durationSeconds: content.prescribedExercise.recommended_duration
-        exerciseNameAudio: content.prescribedExercise.exercise_audio_name
-        formTipAudio: content.prescribedExercise.exercise_audio_cue
-        formTips: content.prescribedExercise.exercise_cues.map(cue => cue.label)
+        durationSeconds: content.prescribedExercise.recommendedDuration
+        exerciseNameAudio: content.prescribedExercise.exerciseAudioName
+        formTipAudio: content.prescribedExercise.exerciseAudioCue
+        formTips: content.prescribedExercise.formTips
         hasPrevious: content.hasPrevious
-        upcomingClips: content.customAction ? []
-            : Kest.invoke("prescriptions.next", [content.prescribedExercise.id, content.index]).upcomingClips
+        upcomingClips: neighbours.readNext(content.prescribedExercise.id, content.listIndex).clips
         onEnded: content.endAction()
         onPreviousRequested: Kest.navigator.replaceTop("prescription", {
-            index: content.previous.previousIndex,
-            prescribedExerciseId: content.previous.previousPrescribedExercise.id
+            index: content.previous.index,
+            prescribedExerciseId: content.previous.prescribedExercise.id
         })
     }
 

@@ -1,18 +1,16 @@
 // Route "prescription": one prescribed exercise, loaded by its id; `index` is its position in the
-// prescription list, or null when it was not opened from the list.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// prescription list, or -1 when it was not opened from the list.
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Prescriptions
 
 Item {
     id: page
 
-    property var prescribedExerciseId: 0
-    property var index: null
+    property double prescribedExerciseId: 0
+    property int index: -1
 
-    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
+    PrescribedExerciseWatch { id: exercise; prescribedExerciseId: page.prescribedExerciseId }
 
     Loader {
         anchors.fill: parent
@@ -24,6 +22,9 @@ Item {
     Component { id: failure; ErrorScreen {} }
     Component {
         id: screen
-        PrescriptionScreen { prescribedExercise: exercise.value; index: page.index } // qmllint disable unqualified
+        PrescriptionScreen {
+            prescribedExercise: exercise.value // qmllint disable unqualified
+            index: page.index // qmllint disable unqualified
+        }
     }
 }

@@ -6,15 +6,16 @@ import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 import Kest.Media
+import Kest.Prescriptions
 
 Popup {
     id: dialog
 
-    property var prescribedExercise: ({ id: 0, name: "", exercise_video: "" })
-    property var index: 0
+    property prescribedExercise prescribedExercise
+    property int index: 0
     property bool movingOn: false
 
-    function goToNext() {
+    function goToNext(): void {
         if (movingOn)
             return
         movingOn = true
@@ -155,7 +156,7 @@ Popup {
                     CachedVideoPlayer {
                         Accessible.name: dialog.prescribedExercise.name
                         anchors.fill: parent
-                        url: dialog.prescribedExercise.exercise_video
+                        url: dialog.prescribedExercise.exerciseVideo
                     }
                 }
             }

@@ -1,22 +1,22 @@
 // The exercise screen once its exercise is known: looks up the cached copy of its video first.
-// `customAction`, when given, replaces what happens at the end of the exercise.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+// With `customEnd`, the end of the exercise runs `customAction` instead of previewing the next.
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Media
+import Kest.Prescriptions
 
 Item {
     id: screen
 
-    property var prescribedExercise: null
-    property var index: null
-    property var customAction: null
+    property prescribedExercise prescribedExercise
+    property int index: -1
+    property bool customEnd: false
 
-    Watch {
+    signal customAction()
+
+    CachedFileWatch {
         id: video
-        holder: "cachedFile"
-        argument: screen.prescribedExercise ? screen.prescribedExercise.exercise_video : ""
+        url: screen.prescribedExercise.exerciseVideo
     }
 
     Loader {
@@ -24,7 +24,7 @@ Item {
         // A stored copy is known at once: no placeholder for it (the page made one already).
         sourceComponent: !video.subscribed ? null
                        : video.hasError ? failure
-                       : video.loading || !video.hasValue || !screen.prescribedExercise ? loading
+                       : video.loading || !video.hasValue ? loading
                        : content
     }
 
@@ -35,8 +35,9 @@ Item {
         PrescriptionContent {
             prescribedExercise: screen.prescribedExercise // qmllint disable unqualified
             file: video.value // qmllint disable unqualified
-            customAction: screen.customAction // qmllint disable unqualified
+            customEnd: screen.customEnd // qmllint disable unqualified
             index: screen.index // qmllint disable unqualified
+            onCustomAction: screen.customAction() // qmllint disable unqualified
         }
     }
 }

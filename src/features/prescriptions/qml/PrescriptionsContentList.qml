@@ -7,21 +7,12 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Prescriptions
 
 PrescriptionsFrame {
     id: list
 
-    property var bodySegmentExercises: []
-    // The position of each segment's first card.
-    readonly property var firstPositions: {
-        let positions = []
-        let counter = 0
-        for (const segment of bodySegmentExercises) {
-            positions.push(counter)
-            counter += segment.prescribed_execises.length
-        }
-        return positions
-    }
+    property prescriptions prescriptions
 
     ListView {
         id: segments
@@ -36,7 +27,7 @@ PrescriptionsFrame {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         reuseItems: true
-        model: list.bodySegmentExercises
+        model: list.prescriptions.bodySegmentExercises
 
         header: Item {
             width: segments.width // qmllint disable unqualified
@@ -70,7 +61,7 @@ PrescriptionsFrame {
 
                 Loader {
                     width: parent.width
-                    active: list.bodySegmentExercises.length === 0 // qmllint disable unqualified
+                    active: list.prescriptions.bodySegmentExercises.length === 0 // qmllint disable unqualified
                     visible: active
                     sourceComponent: PrescriptionsEmptyList {}
                 }
@@ -82,9 +73,7 @@ PrescriptionsFrame {
         delegate: Column {
             id: section
 
-            required property var modelData
-            required property int index
-            readonly property int firstPosition: list.firstPositions[index] // qmllint disable unqualified
+            required property bodySegmentExercise modelData
 
             x: 24
             width: segments.width - 48 // qmllint disable unqualified
@@ -101,10 +90,6 @@ PrescriptionsFrame {
             ListView {
                 id: cards
 
-                // The row's model is its count of cards, not the segment's list: a reused
-                // section showing a segment with as many cards keeps its cards and rebinds them.
-                readonly property var exercises: section.modelData.prescribed_execises
-
                 objectName: "segmentRow"
                 // It scrolls its cards to the window's edges.
                 x: -24
@@ -118,19 +103,21 @@ PrescriptionsFrame {
                 spacing: 16
                 clip: true
                 reuseItems: true
-                model: exercises.length
+                // The row's model is its count of cards, not the segment's list: a reused
+                // section showing a segment with as many cards keeps its cards and rebinds them.
+                model: section.modelData.prescribedExercises.length
 
                 delegate: PrescribedExeciseItem {
                     required property int index
                     // Empty for the moment a shorter segment arrives before the count follows.
-                    readonly property var exercise: cards.exercises[index] ?? {} // qmllint disable unqualified
+                    readonly property prescribedExercise exercise: section.modelData.exerciseAt(index) // qmllint disable unqualified
 
                     objectName: "prescribedExercise" + exercise.id
                     title: exercise.name
-                    imageUrl: exercise.exercise_image
+                    imageUrl: exercise.exerciseImage
                     onTap: Kest.navigator.push("prescription", {
                         prescribedExerciseId: exercise.id,
-                        index: section.firstPosition + index
+                        index: section.modelData.firstPosition + index // qmllint disable unqualified
                     })
                 }
             }

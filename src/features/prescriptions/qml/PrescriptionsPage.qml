@@ -1,21 +1,22 @@
 // The user's prescriptions by body segment: the loading list (also while reloading), the error
 // screen or the list itself.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
 import QtQuick
-import Kest.Ui
 import Kest.Components
+import Kest.Prescriptions
 
 Item {
-    Watch { id: prescriptions; holder: "prescriptions" }
+    PrescriptionsWatch { id: prescriptionsWatch }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: prescriptions.hasError ? failure
-                       : prescriptions.loading || !prescriptions.hasValue ? loading : content
+        sourceComponent: prescriptionsWatch.hasError ? failure
+                       : prescriptionsWatch.loading || !prescriptionsWatch.hasValue ? loading : content
     }
 
     Component { id: loading; PrescriptionsLoadingList {} }
     Component { id: failure; ErrorScreen {} }
-    Component { id: content; PrescriptionsContentList { bodySegmentExercises: prescriptions.value } } // qmllint disable unqualified
+    Component {
+        id: content
+        PrescriptionsContentList { prescriptions: prescriptionsWatch.value } // qmllint disable unqualified
+    }
 }

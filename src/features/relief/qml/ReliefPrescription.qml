@@ -12,7 +12,7 @@ Item {
 
     signal finished()
 
-    Watch { id: exercise; holder: "prescribedExercise"; argument: page.prescribedExerciseId }
+    PrescribedExerciseWatch { id: exercise; prescribedExerciseId: page.prescribedExerciseId }
 
     Loader {
         anchors.fill: parent
@@ -26,8 +26,9 @@ Item {
         id: screen
         PrescriptionScreen {
             prescribedExercise: exercise.value // qmllint disable unqualified
-            index: null
-            customAction: function() { page.finished() } // qmllint disable unqualified
+            index: -1
+            customEnd: true
+            onCustomAction: page.finished() // qmllint disable unqualified
         }
     }
 }

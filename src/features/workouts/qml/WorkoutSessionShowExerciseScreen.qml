@@ -6,6 +6,7 @@ import QtQuick
 import Kest.Ui
 import Kest.Components
 import Kest.Workouts
+import Kest.Media
 
 Rectangle {
     id: screen
@@ -16,11 +17,10 @@ Rectangle {
 
     color: "white"
 
-    Watch {
+    CachedFileWatch {
         id: cachedVideo
 
-        holder: "cachedFile"
-        argument: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
+        url: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
     }
 
     Loader {
