@@ -7,7 +7,6 @@
 #endif
 
 #include "features/assessments/assessments_qml.h"
-#include "features/dashboard/dashboard_holders.h"
 #include "features/health_score/health_score_controller.h"
 #include "features/prescriptions/prescriptions_qml.h"
 #include "features/relief/relief_qml.h"
@@ -32,7 +31,6 @@ ModuleView::ModuleView(module::ModuleInstance& module)
       context_(module.container(), [&module] { module::exitSDK(module.container()); }) {
   registerFonts();
   registerRoutes(context_);
-  features::dashboard::registerQmlHolders(context_.holders());
   media_views::registerQmlHolders(context_.holders());
   features::assessments::registerQmlHolders(context_.holders());
   features::prescriptions::registerQmlHolders(context_.holders());
