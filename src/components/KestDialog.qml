@@ -8,7 +8,7 @@ import QtQuick
 import QtQuick.Controls
 import Kest.Ui
 
-Popup {
+KestPopup {
     id: dialog
 
     property string title
@@ -26,21 +26,15 @@ Popup {
         dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
     }
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? parent.width - 80 : 300
-    modal: true
-    // Has the keyboard while open: Escape is its way out on desktop.
-    focus: true
     dim: true
     closePolicy: Popup.NoAutoClose
-    padding: 0
     background: Item {}
 
     Overlay.modal: Rectangle { color: "#8A000000" }
 
-    onAboutToShow: Kest.navigator.dialogOpened(dialog)
-    onClosed: { Kest.navigator.dialogClosed(dialog); dialog.finished(dialog.result) }
+    onClosed: dialog.finished(dialog.result)
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
     contentItem: AccessibleItem { // qmllint disable deferred-property-id
