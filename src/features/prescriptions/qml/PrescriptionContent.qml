@@ -32,8 +32,10 @@ KestScaffold {
         const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
         if (next.nextIndex === null || next.nextPrescribedExercise === null)
             return
-        previewDialog.createObject(content, { prescribedExercise: next.nextPrescribedExercise,
-                                              index: next.nextIndex }).open()
+        const dialog = preview.dialog()
+        dialog.prescribedExercise = next.nextPrescribedExercise
+        dialog.index = next.nextIndex
+        dialog.open()
     }
 
     objectName: "prescriptionContent"
@@ -124,7 +126,8 @@ KestScaffold {
 
     DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
 
-    Component { id: previewDialog; PrescriptionPreviewDialog {} }
+    // A preview counts down from when it is made: it goes when it closes.
+    DialogLoader { id: preview; sourceComponent: PrescriptionPreviewDialog { onClosed: preview.active = false } } // qmllint disable unqualified
 
     Flickable {
         id: scroller
