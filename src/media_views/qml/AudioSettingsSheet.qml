@@ -62,7 +62,7 @@ Column {
         }
     }
 
-    RaisedButton {
+    KestButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 300)
         text: sheet.confirmLabel

@@ -122,7 +122,7 @@ Item {
         visible: layout.status === "inProgress"
     }
 
-    RaisedButton {
+    KestButton {
         // Pinned to the page's foot: nothing of the page may lie under it.
         readonly property bool docked: true
 

@@ -20,7 +20,7 @@ Item {
 
     Watch { id: nextWatch; holder: "nextAssessmentId"; argument: button.assessmentId }
 
-    RaisedButton {
+    KestButton {
         anchors.fill: parent
         text: "Continue"
         onTapped: {
