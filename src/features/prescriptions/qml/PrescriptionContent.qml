@@ -22,6 +22,8 @@ KestScaffold {
     readonly property var previous: customAction ? null
         : Kest.invoke("prescriptions.previous", [prescribedExercise.id, index])
     readonly property bool hasPrevious: previous !== null && previous.previousPrescribedExercise !== null
+    // The exercise the preview shows once this one has ended.
+    property var upNext: null
 
     function endAction() {
         if (customAction) {
@@ -32,10 +34,8 @@ KestScaffold {
         const next = Kest.invoke("prescriptions.next", [prescribedExercise.id, index])
         if (next.nextIndex === null || next.nextPrescribedExercise === null)
             return
-        const dialog = preview.dialog()
-        dialog.prescribedExercise = next.nextPrescribedExercise
-        dialog.index = next.nextIndex
-        dialog.open()
+        upNext = next
+        preview.dialog().open()
     }
 
     objectName: "prescriptionContent"
@@ -127,7 +127,15 @@ KestScaffold {
     DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
 
     // A preview counts down from when it is made: it goes when it closes.
-    DialogLoader { id: preview; sourceComponent: PrescriptionPreviewDialog { onClosed: preview.active = false } } // qmllint disable unqualified
+    DialogLoader {
+        id: preview
+
+        sourceComponent: PrescriptionPreviewDialog {
+            prescribedExercise: content.upNext.nextPrescribedExercise // qmllint disable unqualified
+            index: content.upNext.nextIndex // qmllint disable unqualified
+            onClosed: preview.active = false // qmllint disable unqualified
+        }
+    }
 
     Flickable {
         id: scroller
