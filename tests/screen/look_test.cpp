@@ -32,7 +32,7 @@ struct LookCase {
 
 class LookTest : public ScreenTest, public testing::WithParamInterface<LookCase> {};
 
-TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
+TEST_P(LookTest, AppBarAndButtonsFollowTheConfiguration) {
   const LookCase& c = GetParam();
   addRoute("look", "qrc:/screen/fixtures/LookFixture.qml");
   configure(R"({"apiKey": "key", "userId": "user", "startingPage": "directory", )" + c.fields +
@@ -51,8 +51,9 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   EXPECT_EQ(item("defaultProgress")->property("color").value<QColor>(),
             host().view().context().look()->primaryColor());
   EXPECT_EQ(shadow->isVisible(), c.buttonRaised);
-  // A disabled button lies flat whatever the configuration says.
+  // A disabled button lies flat whatever the configuration says, as a flat one always does.
   EXPECT_FALSE(findNamed(item("disabledButton"), "buttonShadow")->isVisible());
+  EXPECT_FALSE(findNamed(item("flatButton"), "buttonShadow")->isVisible());
   // A shown shadow has its image drawn; a hidden one asks for none.
   QQuickItem* image = findNamed(shadow, "shadowImage");
   ASSERT_TRUE(image);
