@@ -21,7 +21,7 @@ KestText {
     readonly property real widestWord: metrics.font.pixelSize > 0 ? widest(plainText.split(/\s+/)) : 0
     readonly property real widestLine: metrics.font.pixelSize > 0 ? widest(plainText.split("\n")) : 0
 
-    function widest(pieces) {
+    function widest(pieces: var): real {
         let most = 0
         for (const piece of pieces)
             most = Math.max(most, metrics.advanceWidth(piece))

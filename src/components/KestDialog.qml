@@ -18,10 +18,10 @@ KestPopup {
 
     signal finished(var result)
 
-    function show() { result = undefined; open() }
-    function closeWith(value) { result = value; close() }
+    function show(): void { result = undefined; open() }
+    function closeWith(value: var): void { result = value; close() }
     // What the close button does.
-    function dismiss() {
+    function dismiss(): void {
         // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
         dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
     }
