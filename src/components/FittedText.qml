@@ -35,8 +35,9 @@ KestText {
     FontMetrics {
         id: metrics
 
-        font.family: label.textStyle && label.textStyle.family !== "" ? label.textStyle.family : Qt.application.font.family
-        font.weight: label.textStyle ? label.textStyle.weight : Font.Normal
+        // As the label's (see KestText).
+        font.family: label.textStyle.family !== "" ? label.textStyle.family : Qt.application.font.family // qmllint disable type compiler
+        font.weight: label.textStyle.weight
         font.pixelSize: label.scaledSize
     }
 }

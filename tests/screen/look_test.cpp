@@ -18,6 +18,7 @@
 #include "screen_fixture.h"
 #include "support/event_loop.h"
 #include "support/scripted_http_server.h"
+#include "ui/look.h"
 
 namespace kest::test {
 namespace {
@@ -99,11 +100,12 @@ TEST_P(TextScaleTest, EveryRoleIsDrawnAtItsSizeTimesTheScale) {
   push("look");
   QQuickItem* title = item("appBarTitle");
   ASSERT_TRUE(title);
-  const QVariantMap style = host().view().context().look()->text()
-                                .value(title->property("role").toString()).toMap();
-  ASSERT_FALSE(style.value("size").isNull()) << "the app bar's role has a size";
+  const ui::Look& look = *host().view().context().look();
+  const ui::TextStyleValue style =
+      look.textStyles().value(ui::Look::textRole(title->property("role").toString()));
+  EXPECT_DOUBLE_EQ(style.size, 30) << "the configured size of the title's role";
   EXPECT_DOUBLE_EQ(title->property("font").value<QFont>().pixelSize(),
-                   std::round(style.value("size").toDouble() * GetParam().drawn));
+                   std::round(style.size * GetParam().drawn));
 }
 
 INSTANTIATE_TEST_SUITE_P(
