@@ -33,7 +33,7 @@ Rectangle {
             height: width * 85 / 120
             // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
             // know that conversion. One binding keeps a resize to one new rendering of the picture.
-            sourceSize: Qt.size(width, height) // qmllint disable type
+            sourceSize: Qt.size(width, height) // qmllint disable type compiler
             source: "qrc:/Kest/Components/assets/empty_video.svg"
             fillMode: Image.PreserveAspectFit
         }
