@@ -34,7 +34,7 @@ Column {
         text: view.content
     }
 
-    RaisedButton {
+    KestButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width)
         color: view.colorActions
@@ -42,10 +42,11 @@ Column {
         onTapped: view.confirmed()
     }
 
-    KestTextButton {
+    KestButton {
+        style: KestButton.Flat
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width)
-        textColor: view.colorActions
+        color: view.colorActions
         text: view.cancelText
         onTapped: view.cancelled()
     }

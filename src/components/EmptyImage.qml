@@ -12,6 +12,8 @@ Rectangle {
     color: Kest.look.colors.kestBeige
 
     Column {
+        id: column
+
         anchors.centerIn: parent
         width: parent.width - 16
         spacing: 8
@@ -27,11 +29,11 @@ Rectangle {
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(0, Math.min(120, parent.width, (empty.height - 16 - label.height - parent.spacing) * 120 / 85))
+            width: Math.max(0, Math.min(120, column.width, (empty.height - 16 - label.height - column.spacing) * 120 / 85))
             height: width * 85 / 120
             // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
             // know that conversion. One binding keeps a resize to one new rendering of the picture.
-            sourceSize: Qt.size(width, height) // qmllint disable type
+            sourceSize: Qt.size(width, height) // qmllint disable type compiler
             source: "qrc:/Kest/Components/assets/empty_video.svg"
             fillMode: Image.PreserveAspectFit
         }

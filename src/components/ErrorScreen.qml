@@ -31,7 +31,7 @@ KestScaffold {
                     text: "Something went wrong."
                 }
 
-                RaisedButton {
+                KestButton {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, parent.width)
                     text: "GO BACK"

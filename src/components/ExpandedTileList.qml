@@ -15,7 +15,7 @@ Column {
     // Indexes of the tiles opened by taps, oldest first.
     property var opened: []
 
-    function tileTapped(index) {
+    function tileTapped(index: int): void {
         const others = opened.filter(i => i !== index)
         if (controllers[index].expanded) {
             while (others.length >= maxOpened)

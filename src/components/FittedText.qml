@@ -21,7 +21,7 @@ KestText {
     readonly property real widestWord: metrics.font.pixelSize > 0 ? widest(plainText.split(/\s+/)) : 0
     readonly property real widestLine: metrics.font.pixelSize > 0 ? widest(plainText.split("\n")) : 0
 
-    function widest(pieces) {
+    function widest(pieces: var): real {
         let most = 0
         for (const piece of pieces)
             most = Math.max(most, metrics.advanceWidth(piece))
@@ -35,8 +35,9 @@ KestText {
     FontMetrics {
         id: metrics
 
-        font.family: label.textStyle && label.textStyle.family !== "" ? label.textStyle.family : Qt.application.font.family
-        font.weight: label.textStyle ? label.textStyle.weight : Font.Normal
+        // As the label's (see KestText).
+        font.family: label.textStyle.family !== "" ? label.textStyle.family : Qt.application.font.family // qmllint disable type compiler
+        font.weight: label.textStyle.weight
         font.pixelSize: label.scaledSize
     }
 }

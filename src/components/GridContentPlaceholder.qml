@@ -1,6 +1,6 @@
 // Loading placeholder of a grid: a title bar over a row of three square boxes.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Shimmer {
@@ -24,7 +24,7 @@ Shimmer {
             Repeater {
                 model: 3
 
-                PlaceholderBlock { shimmer: root; width: 150; height: 150; radius: Corners.medium } // qmllint disable unqualified
+                PlaceholderBlock { shimmer: root; width: 150; height: 150; radius: Corners.medium }
             }
         }
     }

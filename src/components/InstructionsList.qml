@@ -1,6 +1,6 @@
 // A vertical timeline of instructions: a dot per text, consecutive dots joined by a line.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kest.Ui
 
@@ -13,6 +13,8 @@ Column {
     width: parent ? parent.width : implicitWidth
 
     Repeater {
+        id: entries
+
         model: list.instructions
 
         Item {
@@ -20,9 +22,9 @@ Column {
 
             required property int index
             required property string modelData
-            readonly property bool last: index === list.instructions.length - 1 // qmllint disable unqualified
+            readonly property bool last: index === entries.count - 1
 
-            width: list.width // qmllint disable unqualified
+            width: list.width
             height: Math.max(16, text.implicitHeight) + (last ? 0 : 16)
 
             // Reaches down to the next entry's dot.
@@ -53,7 +55,7 @@ Column {
                 antialiasing: true
                 color: "white"
                 border.width: 2
-                border.color: list.indicatorColor // qmllint disable unqualified
+                border.color: list.indicatorColor
             }
 
             KestText {

@@ -8,7 +8,7 @@ import QtQuick
 import QtQuick.Controls
 import Kest.Ui
 
-Popup {
+KestPopup {
     id: dialog
 
     property string title
@@ -18,29 +18,23 @@ Popup {
 
     signal finished(var result)
 
-    function show() { result = undefined; open() }
-    function closeWith(value) { result = value; close() }
+    function show(): void { result = undefined; open() }
+    function closeWith(value: var): void { result = value; close() }
     // What the close button does.
-    function dismiss() {
+    function dismiss(): void {
         // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
         dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
     }
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? parent.width - 80 : 300
-    modal: true
-    // Has the keyboard while open: Escape is its way out on desktop.
-    focus: true
     dim: true
     closePolicy: Popup.NoAutoClose
-    padding: 0
     background: Item {}
 
     Overlay.modal: Rectangle { color: "#8A000000" }
 
-    onAboutToShow: Kest.navigator.dialogOpened(dialog)
-    onClosed: { Kest.navigator.dialogClosed(dialog); dialog.finished(dialog.result) }
+    onClosed: dialog.finished(dialog.result)
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
     contentItem: AccessibleItem { // qmllint disable deferred-property-id

@@ -19,7 +19,7 @@ Column {
 
     signal expansionToggled(int index, bool isExpanded)
 
-    function panelTapped(panel) {
+    function panelTapped(panel: var): void {
         const index = panels.indexOf(panel)
         const wasExpanded = panel.expanded
         panels.forEach((other, i) => { if (i !== index && other.expanded) expansionToggled(i, false) })

@@ -8,8 +8,6 @@ Rectangle {
     id: scaffold
 
     property color backgroundColor: "white"
-    // Every page passes white; it changes nothing.
-    property color foregroundColor: "white"
     property real heightTop: 200
     property real contentTopPadding: 0
     property Item appBar

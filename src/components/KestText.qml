@@ -11,9 +11,9 @@ import Kest.Ui
 
 Text {
     property string role: "body_medium"
-    readonly property var textStyle: Kest.look.text[role]
+    readonly property textStyle textStyle: Kest.look.textStyles[Kest.look.textRole(role)]
     // The role's own size, before the text scale.
-    readonly property real roleSize: textStyle && textStyle.size !== null ? textStyle.size : 14
+    readonly property real roleSize: textStyle.size
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
@@ -29,7 +29,9 @@ Text {
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     minimumPixelSize: Math.min(roleSize, font.pixelSize)
-    font.family: textStyle && textStyle.family !== "" ? textStyle.family : Qt.application.font.family
-    font.weight: textStyle ? textStyle.weight : Font.Normal
+    // No family of its own: the application's. This Qt's type information gives Qt.application
+    // as the QML engine's, without the font of Qt Quick's.
+    font.family: textStyle.family !== "" ? textStyle.family : Qt.application.font.family // qmllint disable type compiler
+    font.weight: textStyle.weight
     font.pixelSize: roleSize * Kest.look.textScale
 }

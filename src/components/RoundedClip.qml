@@ -2,8 +2,8 @@
 // drawn inside it (pictures by URL round themselves, see CachedImage). The content is drawn into
 // a layer, redrawn only when the content changes, that the rounded-corner shader draws; without
 // shaders (the software renderer) the content is clipped to the square box.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Item {
@@ -20,6 +20,6 @@ Item {
         anchors.fill: parent
         clip: !shaded
         layer.enabled: shaded
-        layer.effect: RoundedMask { radius: box.radius } // qmllint disable unqualified
+        layer.effect: RoundedMask { radius: box.radius }
     }
 }

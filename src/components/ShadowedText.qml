@@ -30,8 +30,9 @@ FittedText {
         width: Math.ceil(label.width) + 2 * margin
         height: Math.ceil(label.height) + 2 * margin
         visible: !Kest.look.colors.hideDropShadow
-        // Drawn at the screen's own pixels.
-        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), 0) // qmllint disable type
+        // Drawn at the screen's own pixels. Qt.size gives a QSizeF, which the engine rounds into
+        // sourceSize's QSize; this Qt's linter and compiler do not know that conversion.
+        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), 0) // qmllint disable type compiler
         source: {
             if (!visible || !(label.width > 0) || !(label.height > 0) || label.text === "")
                 return ""

@@ -13,7 +13,7 @@ Item {
     readonly property real bandCentre: -bandHalfWidth + progress * (width + 2 * bandHalfWidth)
 
     // The colour at `x` in this item's coordinates.
-    function colorAt(x) {
+    function colorAt(x: real): color {
         const strength = Math.max(0, 1 - Math.abs(x - bandCentre) / bandHalfWidth)
         return Qt.tint(baseColor, Qt.rgba(highlightColor.r, highlightColor.g, highlightColor.b, strength))
     }

@@ -6,10 +6,6 @@ Item {
     id: frame
 
     property color backgroundColor: "white"
-    // Kept for callers; the frame's geometry and bottom do not depend on them.
-    property color foregroundColor: "white"
-    property bool showPoweredBy: false
-    property real heightTop: 200
     default property alias content: scaffold.content
 
     KestScaffold {

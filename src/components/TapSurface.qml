@@ -24,7 +24,7 @@ MouseArea {
     Timer {
         id: pendingTap
         // This Qt's type information gives Qt.styleHints as a plain QObject.
-        interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable type
+        interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable type compiler
         onTriggered: surface.tapped()
     }
 

@@ -24,24 +24,21 @@ AccessibleItem {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
-
-        // True while the page on top is still being created (never at a frame while every page
-        // is made at once; the test driver and the benchmarks wait on it all the same).
-        readonly property bool pageLoading: (currentItem as Loader)?.status === Loader.Loading
     }
 
     Component { id: pageFrame; PageFrame {} }
 
-    function frame(route, args) {
+    // What the stack makes of a route: a page frame holding the route's page.
+    function frame(route: string, args: var): var {
         return { page: Kest.routeUrl(route), initialProperties: args }
     }
 
     Connections {
         target: Kest.navigator
-        function onPushed(route, args) { stack.push(pageFrame, app.frame(route, args)) }
-        function onReplaced(route, args) { stack.replace(stack.currentItem, pageFrame, app.frame(route, args)) }
-        function onPopped(count) { stack.pop(stack.get(stack.depth - 1 - count)) }
-        function onResetTo(route, args) {
+        function onPushed(route: string, args: var): void { stack.push(pageFrame, app.frame(route, args)) }
+        function onReplaced(route: string, args: var): void { stack.replace(stack.currentItem, pageFrame, app.frame(route, args)) }
+        function onPopped(count: int): void { stack.pop(stack.get(stack.depth - 1 - count)) }
+        function onResetTo(route: string, args: var): void {
             stack.clear()
             stack.push(pageFrame, app.frame(route, args), StackView.Immediate)
         }

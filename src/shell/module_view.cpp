@@ -6,7 +6,6 @@
 #include <malloc.h>
 #endif
 
-#include "features/dashboard/dashboard_holders.h"
 #include "module/method_channel_service.h"
 #include "module/module_keys_manager.h"
 #include "shell/fonts.h"
@@ -26,7 +25,6 @@ ModuleView::ModuleView(module::ModuleInstance& module)
       context_(module.container(), [&module] { module::exitSDK(module.container()); }) {
   registerFonts();
   registerRoutes(context_);
-  features::dashboard::registerQmlHolders(context_.holders());
 
   QQmlEngine& engine = *view_.engine();
   engine.addImportPath(QStringLiteral("qrc:/"));

@@ -8,20 +8,17 @@
 namespace kest::ui {
 namespace {
 
-QVariantMap textOf(const theme::TextTheme& t) {
-  QVariantMap roles;
+QList<TextStyleValue> textStylesOf(const theme::TextTheme& t) {
+  QList<TextStyleValue> styles;
   for (std::size_t i = 0; i < theme::kTextRoleCount; ++i) {
-    const auto role = static_cast<theme::TextRole>(i);
-    const theme::TextStyle& style = t.style(role);
-    roles.insert(
-        QString::fromUtf8(theme::textRoleKey(role)),
-        QVariantMap{
-            {"family", QString::fromStdString(style.fontFamily().value_or(""))},
-            {"weight", style.weight()},
-            {"size", style.size() ? QVariant(*style.size()) : QVariant::fromValue(nullptr)},
-        });
+    const theme::TextStyle& style = t.style(static_cast<theme::TextRole>(i));
+    TextStyleValue value{QString::fromStdString(style.fontFamily().value_or("")),
+                         static_cast<int>(style.weight())};
+    if (style.size()) value.size = *style.size();
+    styles.append(value);
   }
-  return roles;
+  styles.append(TextStyleValue{});  // an unknown key's
+  return styles;
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ Look::Look(state::Container& container, QObject* parent)
   subscriptions_.push_back(container.listen(
       theme::textThemeNotifierProvider,
       [this](const auto&, const theme::TextTheme& t) {
-        text_ = textOf(t);
+        textStyles_ = textStylesOf(t);
         emit textChanged();
       },
       true));
@@ -66,6 +63,11 @@ Look::Look(state::Container& container, QObject* parent)
         }
       },
       true));
+}
+
+int Look::textRole(const QString& key) {
+  const auto role = theme::textRoleFromKey(key.toStdString());
+  return static_cast<int>(role ? static_cast<std::size_t>(*role) : theme::kTextRoleCount);
 }
 
 }  // namespace kest::ui

@@ -5,8 +5,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QList>
 #include <QObject>
-#include <QVariantMap>
+#include <QString>
 
 #include "state/container.h"
 #include "ui/color_transition.h"
@@ -14,14 +15,30 @@
 
 namespace kest::ui {
 
+// A text role's font as the texts draw it.
+struct TextStyleValue {
+  Q_GADGET
+  QML_VALUE_TYPE(textStyle)
+  Q_PROPERTY(QString family MEMBER family FINAL)
+  Q_PROPERTY(int weight MEMBER weight FINAL)
+  Q_PROPERTY(double size MEMBER size FINAL)
+
+ public:
+  QString family;    // "" is the platform's font
+  int weight = 400;  // QFont::Normal
+  double size = 14;  // the role's size before the text scale; 14 where the theme gives none
+
+  bool operator==(const TextStyleValue&) const = default;
+};
+
 class Look : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The module creates its look")
   Q_PROPERTY(kest::ui::LookColors* colors READ colors CONSTANT FINAL)
-  // Role key ("headline_medium") -> {family, weight, size}; family "" is the platform's font,
-  // size null inherits.
-  Q_PROPERTY(QVariantMap text READ text NOTIFY textChanged FINAL)
+  // The text roles' styles, indexed by textRole(key), and after them the style of an unknown key:
+  //   Kest.look.textStyles[Kest.look.textRole("headline_medium")]
+  Q_PROPERTY(QList<kest::ui::TextStyleValue> textStyles READ textStyles NOTIFY textChanged FINAL)
   // The user's text scale from the platform: every text role's size is multiplied by it.
   Q_PROPERTY(double textScale READ textScale CONSTANT FINAL)
   Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY colorsChanged FINAL)
@@ -35,7 +52,9 @@ class Look : public QObject {
   Look(state::Container& container, QObject* parent = nullptr);
 
   [[nodiscard]] LookColors* colors() { return &colors_; }
-  [[nodiscard]] QVariantMap text() const { return text_; }
+  [[nodiscard]] QList<TextStyleValue> textStyles() const { return textStyles_; }
+  // The index in textStyles of the role with the host key `key` ("body_medium").
+  Q_INVOKABLE static int textRole(const QString& key);
   [[nodiscard]] double textScale() const { return textScale_; }
   [[nodiscard]] QColor primaryColor() const { return shownColor(appColors_, "primary"); }
   [[nodiscard]] QColor appBarColor() const { return shownColor(appColors_, "appBar"); }
@@ -54,7 +73,7 @@ class Look : public QObject {
 
   LookColors colors_;
   ColorTransition appColors_;  // the primary colour and the app bar's
-  QVariantMap text_;
+  QList<TextStyleValue> textStyles_;
   double textScale_;
   QString appBarFontFamily_;
   std::vector<state::Subscription> subscriptions_;

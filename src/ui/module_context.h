@@ -19,8 +19,8 @@ class ModuleContext : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(Kest)
   QML_SINGLETON
-  Q_PROPERTY(kest::ui::Navigator* navigator READ navigator CONSTANT)
-  Q_PROPERTY(kest::ui::Look* look READ look CONSTANT)
+  Q_PROPERTY(kest::ui::Navigator* navigator READ navigator CONSTANT FINAL)
+  Q_PROPERTY(kest::ui::Look* look READ look CONSTANT FINAL)
 
  public:
   ModuleContext(state::Container& container, std::function<void()> exit, QObject* parent = nullptr);

@@ -18,6 +18,7 @@
 #include "screen_fixture.h"
 #include "support/event_loop.h"
 #include "support/scripted_http_server.h"
+#include "ui/look.h"
 
 namespace kest::test {
 namespace {
@@ -32,7 +33,7 @@ struct LookCase {
 
 class LookTest : public ScreenTest, public testing::WithParamInterface<LookCase> {};
 
-TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
+TEST_P(LookTest, AppBarAndButtonsFollowTheConfiguration) {
   const LookCase& c = GetParam();
   addRoute("look", "qrc:/screen/fixtures/LookFixture.qml");
   configure(R"({"apiKey": "key", "userId": "user", "startingPage": "directory", )" + c.fields +
@@ -51,8 +52,9 @@ TEST_P(LookTest, AppBarAndRaisedButtonFollowTheConfiguration) {
   EXPECT_EQ(item("defaultProgress")->property("color").value<QColor>(),
             host().view().context().look()->primaryColor());
   EXPECT_EQ(shadow->isVisible(), c.buttonRaised);
-  // A disabled button lies flat whatever the configuration says.
+  // A disabled button lies flat whatever the configuration says, as a flat one always does.
   EXPECT_FALSE(findNamed(item("disabledButton"), "buttonShadow")->isVisible());
+  EXPECT_FALSE(findNamed(item("flatButton"), "buttonShadow")->isVisible());
   // A shown shadow has its image drawn; a hidden one asks for none.
   QQuickItem* image = findNamed(shadow, "shadowImage");
   ASSERT_TRUE(image);
@@ -98,11 +100,12 @@ TEST_P(TextScaleTest, EveryRoleIsDrawnAtItsSizeTimesTheScale) {
   push("look");
   QQuickItem* title = item("appBarTitle");
   ASSERT_TRUE(title);
-  const QVariantMap style = host().view().context().look()->text()
-                                .value(title->property("role").toString()).toMap();
-  ASSERT_FALSE(style.value("size").isNull()) << "the app bar's role has a size";
+  const ui::Look& look = *host().view().context().look();
+  const ui::TextStyleValue style =
+      look.textStyles().value(ui::Look::textRole(title->property("role").toString()));
+  EXPECT_DOUBLE_EQ(style.size, 30) << "the configured size of the title's role";
   EXPECT_DOUBLE_EQ(title->property("font").value<QFont>().pixelSize(),
-                   std::round(style.value("size").toDouble() * GetParam().drawn));
+                   std::round(style.size * GetParam().drawn));
 }
 
 INSTANTIATE_TEST_SUITE_P(

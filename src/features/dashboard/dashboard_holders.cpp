@@ -25,13 +25,6 @@ const std::vector<DashboardTile>& allTiles() {
 
 }  // namespace
 
-QVariant toQml(const DashboardTile& tile) {
-  return QVariantMap{{"key", QString::fromStdString(tile.key)},
-                     {"icon", QString::fromStdString(tile.icon)},
-                     {"title", QString::fromStdString(tile.title)},
-                     {"text", QString::fromStdString(tile.text)}};
-}
-
 std::vector<DashboardTile> dashboardTiles(const std::vector<std::string>& items) {
   std::vector<DashboardTile> shown;
   for (const auto& tile : allTiles())
@@ -44,9 +37,5 @@ const state::Holder<std::vector<DashboardTile>> dashboardTilesProvider =
       return dashboardTiles(ref.watch(module::moduleKeysManagerProvider.select(
           [](const module::ModuleKeys& keys) { return keys.dashboardItems; })));
     });
-
-void registerQmlHolders(ui::QmlHolders& holders) {
-  holders.add("dashboardTiles", ui::bindHolder(dashboardTilesProvider));
-}
 
 }  // namespace kest::features::dashboard

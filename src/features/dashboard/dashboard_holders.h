@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "state/container.h"
-#include "ui/qml_holders.h"
 
 namespace kest::features::dashboard {
 
@@ -17,16 +16,10 @@ struct DashboardTile {
   bool operator==(const DashboardTile&) const = default;
 };
 
-// A tile as QML sees it: {key, icon, title, text}.
-[[nodiscard]] QVariant toQml(const DashboardTile& tile);
-
 // The tiles whose keys the items contain, in the fixed tile order; unknown and repeated keys,
 // and the order of the items, change nothing.
 [[nodiscard]] std::vector<DashboardTile> dashboardTiles(const std::vector<std::string>& items);
 
 extern const state::Holder<std::vector<DashboardTile>> dashboardTilesProvider;
-
-// "dashboardTiles": the tiles shown.
-void registerQmlHolders(ui::QmlHolders& holders);
 
 }  // namespace kest::features::dashboard

@@ -60,7 +60,7 @@ Column {
         onToggled: settings.setFormTips()
     }
 
-    RaisedButton {
+    KestButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 300)
         text: sheet.confirmLabel

@@ -124,7 +124,7 @@ TEST_F(PrescriptionsScreen, ThePreviewsBackButtonReturnsToTheStoppedExercise) {
 }
 
 // Once the count has ended and the preview was closed with its back button, play ends the
-// exercise again at once: the preview comes back.
+// exercise again at once: the preview comes back, counting down from the start again.
 TEST_F(PrescriptionsScreen, PlayAfterTheEndBringsThePreviewBack) {
   addRoute("short-exercise", "qrc:/prescriptions_screen/fixtures/ShortExerciseFixture.qml");
   openList();
@@ -132,13 +132,18 @@ TEST_F(PrescriptionsScreen, PlayAfterTheEndBringsThePreviewBack) {
   settle();
   // The count starts once the video is ready, and ends 2 seconds later.
   ASSERT_TRUE(waitUntil([&] { return previewShown(); }, 30000));
+  const auto previewFigure = [&] {
+    return item("previewCountdownFigure")->property("text").toString();
+  };
+  ASSERT_TRUE(waitUntil([&] { return previewFigure() == "0:03"; }, 5000));
   tapObject("previewBackButton");
   ASSERT_FALSE(previewShown());
   EXPECT_EQ(item("playButton")->property("asset").toString(), "play_icon.svg");
 
   tapObject("playButton");
-  EXPECT_TRUE(waitUntil([&] { return previewShown(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return previewShown(); }, 5000));
   EXPECT_TRUE(shows("Reverse Lunge"));
+  EXPECT_TRUE(previewFigure() == "0:05" || previewFigure() == "0:04") << previewFigure().toStdString();
 }
 
 TEST_F(PrescriptionsScreen, AScreenWithACustomActionRunsItAndNeverPreviews) {

@@ -8,7 +8,7 @@ import Kest.Components
 import Kest.Media
 import Kest.Assessments
 
-Popup {
+KestPopup {
     id: sheet
 
     property assessment assessment
@@ -19,15 +19,10 @@ Popup {
     readonly property real flingSpeed: 300
     readonly property bool tall: parent ? parent.height >= 670 : true
 
-    parent: Overlay.overlay
     x: 0
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 375
-    modal: true
-    // Has the keyboard while open: Escape is its way out on desktop.
-    focus: true
     dim: true
-    padding: 0
     // Kept within the window: without margins the popup keeps its place when the window gets
     // lower under it, and its foot runs out of the window.
     margins: 0
@@ -36,11 +31,7 @@ Popup {
 
     Overlay.modal: Rectangle { color: "#8A000000" }
 
-    onAboutToShow: Kest.navigator.dialogOpened(sheet)
-    onClosed: {
-        dragOffset = 0
-        Kest.navigator.dialogClosed(sheet)
-    }
+    onClosed: dragOffset = 0
 
     // The sheet slides in and out by a shift of its content, so that its place stays bound to
     // the window's foot whatever the window's size.

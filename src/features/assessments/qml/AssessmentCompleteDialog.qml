@@ -36,9 +36,10 @@ CompletionDialogFrame {
         onLeaving: dialog.close()
     }
 
-    KestTextButton {
+    KestButton {
+        style: KestButton.Flat
         anchors.horizontalCenter: parent.horizontalCenter
-        textColor: Kest.look.colors.assessments
+        color: Kest.look.colors.assessments
         text: "See All Assessments"
         onTapped: dialog.seeAll()
     }

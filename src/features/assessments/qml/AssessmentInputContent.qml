@@ -117,7 +117,7 @@ Item {
         visible: layout.status === FormSubmission.Status.inProgress
     }
 
-    RaisedButton {
+    KestButton {
         // Pinned to the page's foot: nothing of the page may lie under it.
         readonly property bool docked: true
 

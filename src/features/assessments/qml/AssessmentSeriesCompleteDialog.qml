@@ -24,9 +24,10 @@ CompletionDialogFrame {
         }
     }
 
-    KestTextButton {
+    KestButton {
+        style: KestButton.Flat
         anchors.horizontalCenter: parent.horizontalCenter
-        textColor: Kest.look.colors.assessments
+        color: Kest.look.colors.assessments
         text: "See All Assessments"
         onTapped: {
             dialog.close()

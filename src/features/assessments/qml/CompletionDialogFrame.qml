@@ -5,31 +5,23 @@ import QtQuick.Controls
 import Kest.Ui
 import Kest.Components
 
-Popup {
+KestPopup {
     id: dialog
 
     property string name
     property Component picture
     default property alias buttons: buttonColumn.data
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 375
     height: parent ? parent.height : 667
-    modal: true
-    // Has the keyboard while open: Escape is its way out on desktop.
-    focus: true
     dim: false
-    padding: 0
     closePolicy: Popup.NoAutoClose
     background: Rectangle {
         color: "white"
         Rectangle { anchors.fill: parent; color: Kest.look.colors.assessmentsLight }
     }
-
-    onAboutToShow: Kest.navigator.dialogOpened(dialog)
-    onClosed: Kest.navigator.dialogClosed(dialog)
 
     // The ids inside are needed, so this item is made with the control rather than deferred.
     contentItem: AccessibleItem { // qmllint disable deferred-property-id

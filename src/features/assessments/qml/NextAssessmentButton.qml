@@ -21,7 +21,7 @@ Item {
     NextAssessmentIdWatch { id: nextWatch; assessmentId: button.assessmentId }
     AssessmentStarts { id: starts }
 
-    RaisedButton {
+    KestButton {
         anchors.fill: parent
         text: "Continue"
         onTapped: {

@@ -1,17 +1,18 @@
 // The dashboard: the feature tiles the host chose, in their fixed order, under a header with
 // the close button.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Dashboard
 
 KestScaffold {
     backgroundColor: Kest.look.colors.kestBeige
     heightTop: 200
     contentTopPadding: 64
 
-    Watch { id: tiles; holder: "dashboardTiles" }
+    DashboardTilesWatch { id: tiles }
 
     Flickable {
         id: scroller
@@ -56,12 +57,12 @@ KestScaffold {
             }
 
             Repeater {
-                model: tiles.hasValue ? tiles.value : []
+                model: tiles.value
 
                 DashboardTile {
-                    required property var modelData
+                    required property dashboardTile modelData
 
-                    width: column.width // qmllint disable unqualified
+                    width: column.width
                     icon: modelData.icon
                     title: modelData.title
                     text: modelData.text

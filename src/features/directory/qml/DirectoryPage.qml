@@ -53,7 +53,7 @@ Rectangle {
             }
 
             // 40 between the card and the next text: this gap and the spacing on each side of it.
-            Item { width: 1; height: 40 - 2 * parent.spacing }
+            Item { width: 1; height: 40 - 2 * column.spacing }
 
             KestText {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -23,6 +23,8 @@ KestScaffold {
     // Read once as the screen is built: the exercise before this one in the list, if any.
     readonly property neighbourPrescription previous: neighbours.readPrevious(prescribedExercise.id, listIndex)
     readonly property bool hasPrevious: previous.exists
+    // The exercise the preview shows once this one has ended.
+    property neighbourPrescription upNext
 
     signal customAction()
 
@@ -34,9 +36,8 @@ KestScaffold {
         const next = neighbours.readNext(prescribedExercise.id, index)
         if (!next.exists)
             return
-        const preview = previewDialog.createObject(content, { prescribedExercise: next.prescribedExercise,
-                                                              index: next.index }) as PrescriptionPreviewDialog
-        preview.open()
+        upNext = next
+        preview.dialog().open()
     }
 
     objectName: "prescriptionContent"
@@ -126,7 +127,16 @@ KestScaffold {
 
     DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
 
-    Component { id: previewDialog; PrescriptionPreviewDialog {} }
+    // A preview counts down from when it is made: it goes when it closes.
+    DialogLoader {
+        id: preview
+
+        sourceComponent: PrescriptionPreviewDialog {
+            prescribedExercise: content.upNext.prescribedExercise // qmllint disable unqualified
+            index: content.upNext.index // qmllint disable unqualified
+            onClosed: preview.active = false // qmllint disable unqualified
+        }
+    }
 
     Flickable {
         id: scroller

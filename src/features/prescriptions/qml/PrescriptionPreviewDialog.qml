@@ -1,6 +1,6 @@
 // The next prescription, full screen, counting down five seconds before it replaces the exercise
-// page underneath; next goes on at once, back only closes the preview. Opened with open(); it
-// removes itself when closed.
+// page underneath; next goes on at once, back only closes the preview. Opened with open(); its
+// count-down starts when it is made, so each showing is a new one.
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -8,7 +8,7 @@ import Kest.Components
 import Kest.Media
 import Kest.Prescriptions
 
-Popup {
+KestPopup {
     id: dialog
 
     property prescribedExercise prescribedExercise
@@ -25,20 +25,12 @@ Popup {
     }
 
     objectName: "prescriptionPreviewDialog"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
-    modal: true
-    // Has the keyboard while open: Escape is its way out on desktop.
-    focus: true
     closePolicy: Popup.NoAutoClose
-    padding: 0
     background: Rectangle { color: Kest.look.colors.kestBeige }
-
-    onAboutToShow: Kest.navigator.dialogOpened(dialog)
-    onClosed: { Kest.navigator.dialogClosed(dialog); dialog.destroy() }
 
     Countdown {
         id: countdown

@@ -8,6 +8,6 @@ ReliefMessageFrame {
     title: "Confirmation message"
     message: "Based on user responses and re-assessments, giving option to go through another circuit or leave for now."
 
-    RaisedButton { text: "TRY ANOTHER MOVE" }
-    KestTextButton { text: "LEAVE FOR NOW" }
+    KestButton { text: "TRY ANOTHER MOVE" }
+    KestButton { style: KestButton.Flat; text: "LEAVE FOR NOW" }
 }

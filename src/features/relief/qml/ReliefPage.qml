@@ -11,7 +11,7 @@ ReliefMessageFrame {
     title: "Welcome message"
     message: "A bit of context to let them know what they're in for."
 
-    RaisedButton {
+    KestButton {
         text: "GET STARTED"
         onTapped: Kest.navigator.push("relief-flow", { reliefId: page.reliefId })
     }

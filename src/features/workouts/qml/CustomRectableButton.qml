@@ -54,6 +54,6 @@ Item {
         role: "body_medium"
         text: button.text
         color: button.selected ? Kest.look.colors.kestNavy : Kest.look.colors.kestBlack
-        font.weight: button.selected ? Font.Bold : (label.textStyle ? label.textStyle.weight : Font.Normal)
+        font.weight: button.selected ? Font.Bold : label.textStyle.weight
     }
 }

@@ -20,7 +20,7 @@ KestScaffold {
     heightTop: 200
     contentTopPadding: 72
     appBar: BackButtonRow {}
-    floatingActionButton: RaisedButton {
+    floatingActionButton: KestButton {
         objectName: "buildSessionButton"
         text: "BUILD SESSION"
         color: Kest.look.colors.session

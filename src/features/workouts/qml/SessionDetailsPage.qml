@@ -18,7 +18,7 @@ KestScaffold {
     heightTop: 200
     contentTopPadding: 72
     appBar: BackButtonRow {}
-    floatingActionButton: RaisedButton {
+    floatingActionButton: KestButton {
         objectName: "getStartedButton"
         text: "Get Started"
         color: Kest.look.colors.session

@@ -64,7 +64,7 @@ Rectangle {
             text: "Workout not found with attributes selected"
         }
 
-        RaisedButton {
+        KestButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "GO BACK"
             onTapped: Kest.navigator.pop()

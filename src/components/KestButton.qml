@@ -1,21 +1,26 @@
-// The look's raised button: 300 x 50, square corners, label in role label_large, raised by
-// elevation 6 unless the host hides drop shadows; disabled, it lies flat (its translucent fill
-// would show its own shadow through).
+// The look's button: 300 x 50, square corners, its label in role label_large, in one of two
+// styles. Raised (the default): filled with `color`, the label white, raised by elevation 6
+// unless the host hides drop shadows; disabled, it lies flat (its translucent fill would show its
+// own shadow through). Flat (the look's text button): the label alone, in `color`.
+//   KestButton { text: "LEAVE FOR NOW"; style: KestButton.Flat }
 import QtQuick
 import Kest.Ui
 
 AccessibleItem {
     id: button
 
+    enum Style { Raised, Flat }
+
     property string text
+    property int style: KestButton.Raised
     property color color: Kest.look.primaryColor
-    property color textColor: "white"
+    readonly property bool raised: style === KestButton.Raised
 
     signal tapped()
 
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    function accessiblePressAction() { if (button.enabled) button.tapped() }
+    function accessiblePressAction(): void { if (button.enabled) button.tapped() }
 
     implicitWidth: 300
     implicitHeight: 50
@@ -23,7 +28,7 @@ AccessibleItem {
     Shadow {
         objectName: "buttonShadow"
         anchors.fill: parent
-        hidden: Kest.look.colors.hideDropShadow || !button.enabled
+        hidden: !button.raised || Kest.look.colors.hideDropShadow || !button.enabled
         color: "#3D000000"
         offsetX: 0
         offsetY: 3
@@ -32,6 +37,7 @@ AccessibleItem {
 
     Rectangle {
         anchors.fill: parent
+        visible: button.raised
         color: button.enabled ? button.color : "#1F000000"
 
         Behavior on color { ColorAnimation { duration: 200 } }
@@ -39,7 +45,8 @@ AccessibleItem {
 
     TapSurface {
         anchors.fill: parent
-        highlightColor: "#33FFFFFF"
+        highlightColor: button.raised ? "#33FFFFFF"
+                                      : Qt.rgba(button.color.r, button.color.g, button.color.b, 0.12)
         onTapped: button.tapped()
     }
 
@@ -52,7 +59,7 @@ AccessibleItem {
         fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
         role: "label_large"
-        color: button.enabled ? button.textColor : "#61000000"
+        color: !button.raised ? button.color : button.enabled ? "white" : "#61000000"
         text: button.text
     }
 }
