@@ -32,15 +32,6 @@ QUrl ModuleContext::routeUrl(const QString& route) const {
   return it == routes_.end() ? unknownRoutePage_ : it->second.page;
 }
 
-QVariant ModuleContext::invoke(const QString& action, const QVariantList& arguments) {
-  const QmlAction* entry = holders_.findAction(action);
-  if (!entry) {
-    qWarning("no action named %s", qPrintable(action));
-    return {};
-  }
-  return (*entry)(container_, arguments);
-}
-
 QStringList ModuleContext::standaloneRoutes() const {
   QStringList routes;
   for (const auto& [name, route] : routes_)

@@ -1,5 +1,6 @@
-// What every page of one module instance reaches through the QML singleton `Kest`: the holders
-// by name, the navigator, the look, and the pages of the route table.
+// What every page of one module instance reaches through the QML singleton `Kest`: the
+// navigator, the look and the pages of the route table; the typed watch elements find the
+// module's container through it.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +12,6 @@
 #include "state/container.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
-#include "ui/qml_holders.h"
 
 namespace kest::ui {
 
@@ -33,7 +33,6 @@ class ModuleContext : public QObject {
   static ModuleContext* create(QQmlEngine* engine, QJSEngine*);
 
   [[nodiscard]] state::Container& container() const { return container_; }
-  [[nodiscard]] QmlHolders& holders() { return holders_; }
   [[nodiscard]] Navigator* navigator() { return &navigator_; }
   [[nodiscard]] Look* look() { return &look_; }
 
@@ -45,8 +44,6 @@ class ModuleContext : public QObject {
   // Pages for routes this module does not know.
   void setUnknownRoutePage(const QUrl& page) { unknownRoutePage_ = page; }
   Q_INVOKABLE QUrl routeUrl(const QString& route) const;
-  // Runs the operation registered as `action` (for example "healthScore.setList").
-  Q_INVOKABLE QVariant invoke(const QString& action, const QVariantList& arguments = {});
   // The routes whose pages open on their own, with nothing set up before them.
   [[nodiscard]] QStringList standaloneRoutes() const;
 
@@ -57,7 +54,6 @@ class ModuleContext : public QObject {
 
  private:
   state::Container& container_;
-  QmlHolders holders_;
   Navigator navigator_;
   Look look_;
   struct Route {
