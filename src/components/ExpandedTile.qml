@@ -1,5 +1,6 @@
 // A tile with a white header (title and trailing part) that opens to show its content below.
 // A tap on the header of an enabled tile toggles its controller, then reports `tapped`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 
@@ -74,7 +75,7 @@ AccessibleItem {
                 width: parent.width - 48
                 height: Math.max(titleSlot.height, trailingSlot.height)
 
-                Loader {
+                BoundLoader {
                     id: titleSlot
 
                     width: parent.width - trailingSlot.width
@@ -82,7 +83,7 @@ AccessibleItem {
                     sourceComponent: tile.title
                 }
 
-                Loader {
+                BoundLoader {
                     id: trailingSlot
 
                     anchors.right: parent.right
@@ -119,7 +120,7 @@ AccessibleItem {
                 }
             }
 
-            Loader {
+            BoundLoader {
                 id: contentSlot
 
                 x: 24

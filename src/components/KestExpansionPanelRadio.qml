@@ -1,7 +1,9 @@
 // One panel of a KestExpansionPanelList: a card with a header (at least 48 high) and the expand
 // mark, and a body that cross-fades in while the panel is open. The panel is open when its
 // `value` is the list's open value. Content can read `expanded`.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 
 Item {
     id: panel
@@ -66,7 +68,7 @@ Item {
                 onTapped: panel.list.panelTapped(panel)
             }
 
-            Loader {
+            BoundLoader {
                 id: headerSlot
 
                 width: parent.width - expandIcon.width
@@ -97,7 +99,7 @@ Item {
             Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
             Behavior on opacity { NumberAnimation { duration: 200 } }
 
-            Loader {
+            BoundLoader {
                 id: bodyLoader
 
                 width: parent.width

@@ -5,9 +5,9 @@
 // otherwise by the rounded-corner shader straight from its texture, or, without shaders (the
 // software renderer), as it is, clipped to the box when it covers it. With no radius the picture
 // is drawn as it is. Fill modes: Stretch, PreserveAspectFit and PreserveAspectCrop, centred.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import QtQuick.Window
 
 Item {
@@ -61,21 +61,21 @@ Item {
                                                    .arg(String(root.background).slice(1)) : ""
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.shaded
         sourceComponent: RoundedMask {
             objectName: "roundedImage"
-            visible: image.status === Image.Ready // qmllint disable unqualified
-            source: image // qmllint disable unqualified
-            radius: root.radius // qmllint disable unqualified
+            visible: image.status === Image.Ready
+            source: image
+            radius: root.radius
             // Where the picture lands in the box, as the fill mode places it.
             sourceRect: {
                 const w = width, h = height
-                const iw = image.implicitWidth, ih = image.implicitHeight // qmllint disable unqualified
-                if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch) // qmllint disable unqualified
+                const iw = image.implicitWidth, ih = image.implicitHeight
+                if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch)
                     return Qt.rect(0, 0, 1, 1)
-                const crop = image.fillMode === Image.PreserveAspectCrop // qmllint disable unqualified
+                const crop = image.fillMode === Image.PreserveAspectCrop
                 const scale = crop ? Math.max(w / iw, h / ih) : Math.min(w / iw, h / ih)
                 const pw = iw * scale / w, ph = ih * scale / h
                 return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)

@@ -1,7 +1,6 @@
 // A clip by URL: looks up the cached copy first (the loading placeholder meanwhile), then plays
 // it with sound from the device, or from the network while it downloads for next time.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -36,12 +35,12 @@ Item {
         text: "Oops, something unexpected happened"
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: lookup.hasValue && !lookup.loading && !lookup.hasError
         sourceComponent: KestVideoPlayer {
-            url: root.url // qmllint disable unqualified
-            file: lookup.value // qmllint disable unqualified
+            url: root.url
+            file: lookup.value
         }
     }
 }

@@ -1,9 +1,9 @@
 // The sound settings of an exercise screen: openSettings() pauses the exercise (unless the form tips
 // show) and shows the screen's audio settings sheet in the module's dialog; confirming or closing
 // plays on with a playlist rebuilt from the new settings.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Media
 
@@ -23,18 +23,18 @@ KestDialog {
 
     onFinished: if (session) session.player.closeSoundSettings()
 
-    Loader {
+    BoundLoader {
         width: parent.width
         sourceComponent: dialog.workout ? workoutSheet : prescriptionSheet
     }
 
     Component {
         id: workoutSheet
-        AudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
+        AudioSettingsContent { onConfirm: dialog.close() }
     }
 
     Component {
         id: prescriptionSheet
-        PrescriptionAudioSettingsContent { onConfirm: dialog.close() } // qmllint disable unqualified
+        PrescriptionAudioSettingsContent { onConfirm: dialog.close() }
     }
 }

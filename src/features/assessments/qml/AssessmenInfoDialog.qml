@@ -1,6 +1,7 @@
 // The information sheet of an assessment: its video with sound and its cues, from the bottom.
 // Dragged down by its grab handle or its video it follows the finger, and closes when let go
 // past a third of its height or flung down; otherwise it springs back.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -77,13 +78,13 @@ KestPopup {
                 width: parent.width
                 height: sheet.tall ? 300 : 200
 
-                Loader {
+                BoundLoader {
                     anchors.centerIn: parent
                     width: parent.height
                     height: parent.height
                     // The clip plays only while the sheet is open.
                     active: sheet.visible
-                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessmentVideo; Accessible.name: sheet.assessment.label } // qmllint disable unqualified
+                    sourceComponent: CachedVideoPlayer { url: sheet.assessment.assessmentVideo; Accessible.name: sheet.assessment.label }
                 }
             }
 

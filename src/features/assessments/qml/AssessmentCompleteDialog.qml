@@ -1,5 +1,6 @@
 // Shown once an assessment was submitted: its video, the next assessment when there is one, and
 // "See All Assessments".
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -24,9 +25,9 @@ CompletionDialogFrame {
     objectName: "assessmentCompleteDialog"
     name: assessment.label
     picture: Component {
-        Loader {
-            active: dialog.visible // qmllint disable unqualified
-            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessmentVideo; Accessible.name: dialog.assessment.label } // qmllint disable unqualified
+        BoundLoader {
+            active: dialog.visible
+            sourceComponent: CachedVideoPlayer { url: dialog.assessment.assessmentVideo; Accessible.name: dialog.assessment.label }
         }
     }
 

@@ -5,6 +5,7 @@
 // With `handsAnswerOver` (as the relief flow sets it), nothing is submitted: the first confirmed
 // answer goes to `answered`, so a bilateral assessment is answered for its first (left) side only,
 // under "Confirm Side".
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -97,6 +98,6 @@ KestScaffold {
         onActionPressed: content.confirm()
     }
 
-    DialogLoader { id: infoSheet; sourceComponent: AssessmenInfoDialog { assessment: content.assessment } } // qmllint disable unqualified
-    DialogLoader { id: completeDialog; sourceComponent: AssessmentCompleteDialog { assessment: content.assessment } } // qmllint disable unqualified
+    DialogLoader { id: infoSheet; sourceComponent: AssessmenInfoDialog { assessment: content.assessment } }
+    DialogLoader { id: completeDialog; sourceComponent: AssessmentCompleteDialog { assessment: content.assessment } }
 }

@@ -1,6 +1,7 @@
 // The layout of one question: the question, the directions, the answer control of the
 // assessment's type and, docked at the bottom, the action (a spinner while submitting). A new
 // `controlKey` starts the answer control afresh (a new question, or the other side).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -67,10 +68,10 @@ Item {
             Repeater {
                 model: [layout.controlKey]
 
-                Loader {
+                BoundLoader {
                     objectName: "answerControl"
-                    width: column.width // qmllint disable unqualified
-                    sourceComponent: layout.answerType === "Drop-down" ? dropDown // qmllint disable unqualified
+                    width: column.width
+                    sourceComponent: layout.answerType === "Drop-down" ? dropDown
                                    : layout.answerType === "Video-Slider" ? videoSlider
                                    : layout.answerType === "Multiple Choice" ? multipleChoice
                                    : layout.answerType === "Discrete slider" ? discreteSlider
@@ -84,30 +85,30 @@ Item {
 
     Component {
         id: dropDown
-        DropDownValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        DropDownValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) }
     }
     Component {
         id: videoSlider
         VideoSliderValues {
-            videoUrl: layout.assessment.assessmentVideo // qmllint disable unqualified
-            videoName: layout.assessment.label // qmllint disable unqualified
+            videoUrl: layout.assessment.assessmentVideo
+            videoName: layout.assessment.label
             // Its slider shows with its frame above the docked button, but the frame is never
             // lower than 200.
-            maximumHeight: Math.max(200 + 30 + 40, flickable.height - (parent ? parent.y : 0) - 96) // qmllint disable unqualified
+            maximumHeight: Math.max(200 + 30 + 40, flickable.height - (parent ? parent.y : 0) - 96)
             onValueChanged: answer => layout.valueChanged(answer)
         }
     }
     Component {
         id: multipleChoice
         MultipleChoiceValues {
-            assessment: layout.assessment // qmllint disable unqualified
-            selectedValue: layout.selectedValue // qmllint disable unqualified
+            assessment: layout.assessment
+            selectedValue: layout.selectedValue
             onValueChanged: answer => layout.valueChanged(answer)
         }
     }
     Component {
         id: discreteSlider
-        DiscreteSliderValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) } // qmllint disable unqualified
+        DiscreteSliderValues { assessment: layout.assessment; onValueChanged: answer => layout.valueChanged(answer) }
     }
 
     ProgressIndicator {

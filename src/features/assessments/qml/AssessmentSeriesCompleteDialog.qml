@@ -1,5 +1,6 @@
 // Shown once a series was submitted: the series picture and "See All Assessments", which closes
 // the dialog and the series page.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -19,7 +20,7 @@ CompletionDialogFrame {
                 anchors.centerIn: parent
                 width: 55
                 height: 55
-                imageUrl: dialog.assessmentInfo.thumbnailUrl // qmllint disable unqualified
+                imageUrl: dialog.assessmentInfo.thumbnailUrl
             }
         }
     }

@@ -1,6 +1,8 @@
 // A series, one question at a time (AssessmentSeriesContent); the series-complete dialog follows
 // a successful submission. A series with nothing to ask shows the error screen.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Assessments
 
@@ -16,7 +18,7 @@ Item {
 
     AssessmentSeriesWatch { id: serieWatch; serieId: page.serieId }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: serieWatch.hasValue ? content : serieWatch.hasError ? failure : null
     }
@@ -26,12 +28,12 @@ Item {
         id: content
 
         AssessmentSeriesContent {
-            series: serieWatch.value // qmllint disable unqualified
-            onAnswerChosen: answer => serieWatch.addAnswer(answer) // qmllint disable unqualified
-            onPreviousAsked: serieWatch.previous() // qmllint disable unqualified
-            onProceedAsked: serieWatch.proceed() // qmllint disable unqualified
+            series: serieWatch.value
+            onAnswerChosen: answer => serieWatch.addAnswer(answer)
+            onPreviousAsked: serieWatch.previous()
+            onProceedAsked: serieWatch.proceed()
         }
     }
 
-    DialogLoader { id: completeDialog; sourceComponent: AssessmentSeriesCompleteDialog { assessmentInfo: serieWatch.value.assessmentInfo } } // qmllint disable unqualified
+    DialogLoader { id: completeDialog; sourceComponent: AssessmentSeriesCompleteDialog { assessmentInfo: serieWatch.value.assessmentInfo } }
 }

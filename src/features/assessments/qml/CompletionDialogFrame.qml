@@ -1,5 +1,6 @@
 // The full-screen layout both completion dialogs share: the name over "Complete", the picture
 // between two white tabs with the completion mark, and the dialog's buttons at the bottom.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kest.Ui
@@ -90,7 +91,7 @@ KestPopup {
                     anchors.fill: parent
                     radius: 20
 
-                    Loader { anchors.fill: parent; sourceComponent: dialog.picture }
+                    BoundLoader { anchors.fill: parent; sourceComponent: dialog.picture }
                 }
             }
 

@@ -1,5 +1,6 @@
 // Answer options as an accordion: opening an option's panel chooses it and shows its picture.
 // The chosen option's header does not react to taps; closing a panel keeps the choice.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -34,7 +35,7 @@ KestExpansionPanelList {
             objectName: "dropDownOption"
             Accessible.name: modelData.description
             value: modelData.id
-            canTapOnHeader: modelData.value !== dropDown.selectedValue // qmllint disable unqualified
+            canTapOnHeader: modelData.value !== dropDown.selectedValue
             backgroundColor: Kest.look.colors.assessmentsLight
             elevation: Kest.look.colors.hideDropShadow ? 0 : 3
             header: Component {
@@ -48,7 +49,7 @@ KestExpansionPanelList {
                         y: 24
                         width: parent.width - 32
                         role: "body_large"
-                        text: panel.modelData.description // qmllint disable unqualified
+                        text: panel.modelData.description
                     }
                 }
             }
@@ -67,7 +68,7 @@ KestExpansionPanelList {
                         anchors.centerIn: parent
                         width: 55
                         height: 160
-                        imageUrl: panel.modelData.assessmentValueImage // qmllint disable unqualified
+                        imageUrl: panel.modelData.assessmentValueImage
                     }
                 }
             }

@@ -1,5 +1,6 @@
 // Answer options as buttons, under the assessment's looping clip when it has one (then in two
 // columns); the chosen option is outlined.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -28,11 +29,11 @@ Column {
         visible: choices.videoUrl !== ""
         clip: true
 
-        Loader {
+        BoundLoader {
             anchors.centerIn: parent
             width: parent.width
             active: choices.videoUrl !== ""
-            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl; Accessible.name: choices.assessment.label } // qmllint disable unqualified
+            sourceComponent: CachedVideoPlayerWidget { url: choices.videoUrl; Accessible.name: choices.assessment.label }
         }
     }
 
@@ -51,7 +52,7 @@ Column {
                 id: option
 
                 required property assessmentOption modelData
-                readonly property bool chosen: modelData.value === choices.chosenValue // qmllint disable unqualified
+                readonly property bool chosen: modelData.value === choices.chosenValue
 
                 objectName: "choice"
                 Accessible.role: Accessible.RadioButton
@@ -61,7 +62,7 @@ Column {
                 // Both answer as a tap: a chosen option stays chosen.
                 function accessibleToggleAction() { surface.tapped() }
                 function accessiblePressAction() { surface.tapped() }
-                width: (choices.width - (choices.columns - 1) * 8) / choices.columns // qmllint disable unqualified
+                width: (choices.width - (choices.columns - 1) * 8) / choices.columns
                 // 80, taller where its text takes more lines (a large text scale).
                 height: Math.max(80, description.implicitHeight + 16)
 
@@ -88,7 +89,7 @@ Column {
                     anchors.fill: parent
                     radius: Corners.small
                     onTapped: {
-                        choices.chosenValue = option.modelData.value // qmllint disable unqualified
+                        choices.chosenValue = option.modelData.value
                         choices.valueChanged(option.modelData.value)
                     }
                 }

@@ -2,6 +2,7 @@
 // slider points at. It is played from the device when cached, otherwise streamed and then
 // fetched for next time. Until the clip is ready, and for a clip that cannot play, it is an
 // empty box and reports nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -30,7 +31,7 @@ Column {
     StoredFileWatch { id: stored; url: control.videoUrl }
 
     // The clip's source is fixed when it is created, so it waits for the lookup.
-    Loader {
+    BoundLoader {
         id: clipLoader
 
         objectName: "videoSliderClip"
@@ -44,9 +45,9 @@ Column {
                 ? Math.min(parent.width / aspectRatio, Math.max(0, control.maximumHeight - 30 - slider.height)) : 0
         active: control.videoUrl !== "" && stored.hasValue
         sourceComponent: VideoClip {
-            Accessible.name: control.videoName // qmllint disable unqualified
-            url: control.videoUrl // qmllint disable unqualified
-            file: stored.value // qmllint disable unqualified
+            Accessible.name: control.videoName
+            url: control.videoUrl
+            file: stored.value
             autoPlay: false
             fetchAfterStreaming: true
         }

@@ -1,12 +1,14 @@
 // The health score: loading placeholder, error screen or the score with the flagged segments.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.HealthScore
 
 Item {
     HealthScoreWatch { id: scoreWatch }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: scoreWatch.hasError ? failure
                        : scoreWatch.loading || !scoreWatch.hasValue ? loading : content
@@ -18,8 +20,8 @@ Item {
         id: content
 
         HealthScoreScreenContent {
-            healthScore: scoreWatch.value // qmllint disable unqualified
-            onListChosen: all => scoreWatch.setList(all) // qmllint disable unqualified
+            healthScore: scoreWatch.value
+            onListChosen: all => scoreWatch.setList(all)
         }
     }
 }

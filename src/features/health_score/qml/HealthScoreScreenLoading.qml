@@ -1,6 +1,5 @@
 // The health score while it loads: shimmer shapes where the title, card and rows will be.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -26,7 +25,7 @@ StackScaffold {
             PlaceholderBlock { shimmer: loadingShimmer; width: 200; height: 24 }
             Repeater {
                 model: 4
-                PlaceholderBlock { shimmer: loadingShimmer; width: 110; height: 50; radius: Corners.small } // qmllint disable unqualified
+                PlaceholderBlock { shimmer: loadingShimmer; width: 110; height: 50; radius: Corners.small }
             }
         }
     }

@@ -3,8 +3,7 @@
 // `customEnd`; otherwise it previews the next exercise of the list, if the list has one, whose
 // clips are fetched ahead while this one plays. Previous, double tapped, opens the previous
 // exercise of the list in place of this one.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -125,16 +124,16 @@ KestScaffold {
         })
     }
 
-    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
+    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } }
 
     // A preview counts down from when it is made: it goes when it closes.
     DialogLoader {
         id: preview
 
         sourceComponent: PrescriptionPreviewDialog {
-            prescribedExercise: content.upNext.prescribedExercise // qmllint disable unqualified
-            index: content.upNext.index // qmllint disable unqualified
-            onClosed: preview.active = false // qmllint disable unqualified
+            prescribedExercise: content.upNext.prescribedExercise
+            index: content.upNext.index
+            onClosed: preview.active = false
         }
     }
 

@@ -1,6 +1,8 @@
 // Route "prescription": one prescribed exercise, loaded by its id; `index` is its position in the
 // prescription list, or -1 when it was not opened from the list.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Prescriptions
 
@@ -12,7 +14,7 @@ Item {
 
     PrescribedExerciseWatch { id: exercise; prescribedExerciseId: page.prescribedExerciseId }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: exercise.hasError ? failure
                        : exercise.loading || !exercise.hasValue ? loading : screen
@@ -23,8 +25,8 @@ Item {
     Component {
         id: screen
         PrescriptionScreen {
-            prescribedExercise: exercise.value // qmllint disable unqualified
-            index: page.index // qmllint disable unqualified
+            prescribedExercise: exercise.value
+            index: page.index
         }
     }
 }

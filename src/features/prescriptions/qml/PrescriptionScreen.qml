@@ -1,6 +1,8 @@
 // The exercise screen once its exercise is known: looks up the cached copy of its video first.
 // With `customEnd`, the end of the exercise runs `customAction` instead of previewing the next.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Media
 import Kest.Prescriptions
@@ -19,7 +21,7 @@ Item {
         url: screen.prescribedExercise.exerciseVideo
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         // A stored copy is known at once: no placeholder for it (the page made one already).
         sourceComponent: !video.subscribed ? null
@@ -33,11 +35,11 @@ Item {
     Component {
         id: content
         PrescriptionContent {
-            prescribedExercise: screen.prescribedExercise // qmllint disable unqualified
-            file: video.value // qmllint disable unqualified
-            customEnd: screen.customEnd // qmllint disable unqualified
-            index: screen.index // qmllint disable unqualified
-            onCustomAction: screen.customAction() // qmllint disable unqualified
+            prescribedExercise: screen.prescribedExercise
+            file: video.value
+            customEnd: screen.customEnd
+            index: screen.index
+            onCustomAction: screen.customAction()
         }
     }
 }

@@ -1,13 +1,15 @@
 // The user's prescriptions by body segment: the loading list (also while reloading), the error
 // screen or the list itself.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Prescriptions
 
 Item {
     PrescriptionsWatch { id: prescriptionsWatch }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: prescriptionsWatch.hasError ? failure
                        : prescriptionsWatch.loading || !prescriptionsWatch.hasValue ? loading : content
@@ -17,6 +19,6 @@ Item {
     Component { id: failure; ErrorScreen {} }
     Component {
         id: content
-        PrescriptionsContentList { prescriptions: prescriptionsWatch.value } // qmllint disable unqualified
+        PrescriptionsContentList { prescriptions: prescriptionsWatch.value }
     }
 }

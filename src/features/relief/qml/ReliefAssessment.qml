@@ -1,6 +1,8 @@
 // An assessment of the relief flow: answered for its first side only, and the answer goes to
 // the flow's next step (`answered`) instead of the assessments backend.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Assessments
 
@@ -13,7 +15,7 @@ Item {
 
     AssessmentWatch { id: assessmentWatch; assessmentId: page.assessmentId }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: assessmentWatch.hasError ? failure
                        : assessmentWatch.loading || !assessmentWatch.hasValue ? loading : content
@@ -24,9 +26,9 @@ Item {
     Component {
         id: content
         AssessmentContent {
-            assessment: assessmentWatch.value // qmllint disable unqualified
+            assessment: assessmentWatch.value
             handsAnswerOver: true
-            onAnswered: answer => page.answered(answer) // qmllint disable unqualified
+            onAnswered: answer => page.answered(answer)
         }
     }
 }

@@ -1,7 +1,9 @@
 // Route "relief-flow": the page the backend chose for the relief flow's present step, a
 // progress indicator while a step loads, the error screen when one failed, and the
 // confirmation once the flow has no node left.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Relief
 
@@ -22,7 +24,7 @@ Item {
 
     ReliefFlowWatch { id: flowWatch; reliefId: page.reliefId }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: flowWatch.hasError ? failure
                        : flowWatch.loading || !flowWatch.hasValue ? progress : page.screenFor(flowWatch.value.screen)
@@ -42,15 +44,15 @@ Item {
         id: assessment
         ReliefAssessment {
             id: reliefAssessment
-            assessmentId: flowWatch.value.pageId // qmllint disable unqualified
-            onAnswered: answer => flowWatch.fetchNextPageWith(reliefAssessment.assessmentId, answer) // qmllint disable unqualified
+            assessmentId: flowWatch.value.pageId
+            onAnswered: answer => flowWatch.fetchNextPageWith(reliefAssessment.assessmentId, answer)
         }
     }
     Component {
         id: prescription
         ReliefPrescription {
-            prescribedExerciseId: flowWatch.value.pageId // qmllint disable unqualified
-            onFinished: flowWatch.fetchNextPage() // qmllint disable unqualified
+            prescribedExerciseId: flowWatch.value.pageId
+            onFinished: flowWatch.fetchNextPage()
         }
     }
     Component {

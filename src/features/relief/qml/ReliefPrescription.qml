@@ -1,5 +1,6 @@
 // A prescribed exercise of the relief flow: no list position, so no preview and no previous;
 // its end (`finished`) takes the flow to its next step.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -14,7 +15,7 @@ Item {
 
     PrescribedExerciseWatch { id: exercise; prescribedExerciseId: page.prescribedExerciseId }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: exercise.hasError ? failure
                        : exercise.loading || !exercise.hasValue ? loading : screen
@@ -25,10 +26,10 @@ Item {
     Component {
         id: screen
         PrescriptionScreen {
-            prescribedExercise: exercise.value // qmllint disable unqualified
+            prescribedExercise: exercise.value
             index: -1
             customEnd: true
-            onCustomAction: page.finished() // qmllint disable unqualified
+            onCustomAction: page.finished()
         }
     }
 }

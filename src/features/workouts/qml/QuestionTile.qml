@@ -3,6 +3,7 @@
 // is reported as `answerToggled`.
 // Lines marked "qmllint disable unqualified" reach the tile from inside the parts its loaders
 // make (see .qmllint.ini); each part takes the question once.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -28,7 +29,7 @@ ExpandedTile {
     title: Row {
         id: titleRow
 
-        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+        readonly property workoutQuestion question: tile.question
 
         spacing: 12
 
@@ -75,7 +76,7 @@ ExpandedTile {
     trailing: Item {
         id: mark
 
-        readonly property bool answered: tile.question.answersSelected !== "" // qmllint disable unqualified
+        readonly property bool answered: tile.question.answersSelected !== ""
 
         implicitWidth: answered ? 33 : 0
         implicitHeight: 25
@@ -91,7 +92,7 @@ ExpandedTile {
     content: Column {
         id: details
 
-        readonly property workoutQuestion question: tile.question // qmllint disable unqualified
+        readonly property workoutQuestion question: tile.question
 
         spacing: 12
 
@@ -119,11 +120,11 @@ ExpandedTile {
                 CustomRectableButton {
                     required property questionAnswer modelData
 
-                    objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
-                    buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height) // qmllint disable unqualified
+                    objectName: "answer-" + tile.question.id + "-" + modelData.id
+                    buttonSize: Qt.size(Math.min(tile.buttonSize.width, answers.width), tile.buttonSize.height)
                     text: modelData.description
                     selected: modelData.selected
-                    onTapped: tile.answerToggled(modelData.id) // qmllint disable unqualified
+                    onTapped: tile.answerToggled(modelData.id)
                 }
             }
         }

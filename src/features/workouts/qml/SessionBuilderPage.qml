@@ -1,13 +1,15 @@
 // The session builder (route "workout"): the questionnaire once loaded, its placeholder while it
 // loads, the common error screen when it fails.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Workouts
 
 Item {
     BuildrSessionInputWatch { id: questionnaireWatch }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: questionnaireWatch.hasError ? failure
                        : questionnaireWatch.hasValue ? input : loading
@@ -19,8 +21,8 @@ Item {
         id: input
 
         SessionBuilderInput {
-            questionnaire: questionnaireWatch.value // qmllint disable unqualified
-            onAnswerToggled: (questionId, answerId) => questionnaireWatch.toggleAnswer(questionId, answerId) // qmllint disable unqualified
+            questionnaire: questionnaireWatch.value
+            onAnswerToggled: (questionId, answerId) => questionnaireWatch.toggleAnswer(questionId, answerId)
         }
     }
 }

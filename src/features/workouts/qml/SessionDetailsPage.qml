@@ -1,8 +1,7 @@
 // The session overview (route "buildr-session-overview"): the workout's area, name, four facts,
 // description and its blocks with their exercises; "Get Started" counts a started workout and
 // opens the runner. Watching the workout keeps it alive for the runner.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -117,7 +116,7 @@ KestScaffold {
                             width: parent.width
                             title: modelData.exerciseData.name
                             imageUrl: modelData.exerciseData.exerciseImageUrl
-                            onPressed: page.preview(modelData.exerciseData) // qmllint disable unqualified
+                            onPressed: page.preview(modelData.exerciseData)
                         }
                     }
                 }
@@ -181,10 +180,10 @@ KestScaffold {
                     height: 250
                     clip: true
 
-                    Loader {
+                    BoundLoader {
                         anchors.fill: parent
                         active: exerciseBox.visible && exerciseBox.videoUrl !== ""
-                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl; Accessible.name: exerciseBox.name } // qmllint disable unqualified
+                        sourceComponent: CachedVideoPlayer { url: exerciseBox.videoUrl; Accessible.name: exerciseBox.name }
                     }
                 }
             }

@@ -1,13 +1,15 @@
 // The ready-made sessions (route "minis"): the placeholder while they load, the common error
 // screen on failure, the page's content otherwise.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Kest.Ui
 import Kest.Components
 import Kest.Workouts
 
 Item {
     WorkoutPregeneratedWatch { id: pregenerated }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: pregenerated.hasError ? failure
                        : pregenerated.hasValue ? content : loading
@@ -19,8 +21,8 @@ Item {
         id: content
 
         WorkoutPregeneratedContent {
-            sessions: pregenerated.value // qmllint disable unqualified
-            onTemplateChosen: templateId => pregenerated.selectTemplate(templateId) // qmllint disable unqualified
+            sessions: pregenerated.value
+            onTemplateChosen: templateId => pregenerated.selectTemplate(templateId)
         }
     }
 }

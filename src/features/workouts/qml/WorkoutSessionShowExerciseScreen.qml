@@ -1,7 +1,6 @@
 // An exercise of the running workout: once the clip's cached copy has been looked up, the
 // exercise itself; a blank page until then and the common error screen if the lookup fails.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -23,7 +22,7 @@ Rectangle {
         url: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: cachedVideo.hasError ? failure : cachedVideo.hasValue ? content : null
     }
@@ -33,9 +32,9 @@ Rectangle {
         id: content
 
         WorkoutSessionShowExerciseScreenContent {
-            state: screen.state // qmllint disable unqualified
-            session: screen.session // qmllint disable unqualified
-            file: cachedVideo.value // qmllint disable unqualified
+            state: screen.state
+            session: screen.session
+            file: cachedVideo.value
         }
     }
 }

@@ -1,8 +1,7 @@
 // The exercise being done: its name, the count-down, its clip and the playback bar (or its form
 // tips), with sound settings, form tips and a leave dialog. The count-down's end or forward moves
 // on to the next exercise, or to the summary after the last one.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -206,7 +205,7 @@ KestScaffold {
         }
     }
 
-    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } } // qmllint disable unqualified
+    DialogLoader { id: soundSettings; sourceComponent: ExerciseSoundSettings { session: exerciseSession } }
 
     DialogLoader { id: leaveDialog; sourceComponent: leaveQuestion }
 
@@ -227,7 +226,7 @@ KestScaffold {
                 colorActions: Kest.look.colors.session
                 onConfirmed: {
                     leaveBox.close()
-                    screen.player.play(false) // qmllint disable unqualified
+                    screen.player.play(false)
                 }
                 onCancelled: {
                     leaveBox.close()

@@ -1,0 +1,58 @@
+// A loader for components of files under `pragma ComponentBehavior: Bound`:
+//   BoundLoader { anchors.fill: parent; sourceComponent: watch.hasValue ? content : loading }
+// Qt 6.4's Loader makes its item in a context of its own, which a bound component refuses
+// ("outside its creation context"); this one makes it in the component's creation context, so
+// the component reaches its file's ids and the linter and compiler can check them. Like a
+// Loader: `active` (default true) keeps an object; a size given to the loader in a dimension is
+// its item's, otherwise the loader takes the item's size.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+namespace kest::ui {
+
+class BoundLoader : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QQmlComponent* sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY
+                 sourceComponentChanged FINAL)
+  Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
+  // An item, or another object (a popup, which places itself).
+  Q_PROPERTY(QObject* item READ item NOTIFY itemChanged FINAL)
+
+ public:
+  explicit BoundLoader(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  ~BoundLoader() override;
+
+  [[nodiscard]] QQmlComponent* sourceComponent() const { return component_; }
+  void setSourceComponent(QQmlComponent* component);
+  [[nodiscard]] bool active() const { return active_; }
+  void setActive(bool active);
+  [[nodiscard]] QObject* item() const { return object_; }
+
+  void componentComplete() override;
+
+ signals:
+  void sourceComponentChanged();
+  void activeChanged();
+  void itemChanged();
+  // The item was made (not when it goes).
+  void loaded();
+
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+ private:
+  void remake();
+  void fitSizes();
+
+  QPointer<QQmlComponent> component_;
+  QPointer<QObject> object_;
+  QPointer<QQuickItem> item_;  // the object, when it is an item
+  bool active_ = true;
+};
+
+}  // namespace kest::ui
