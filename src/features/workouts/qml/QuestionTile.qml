@@ -1,8 +1,7 @@
 // One question of the session builder as an expandable tile: its icon, type and chosen answers
 // in the header, the completed mark once answered, and the answer buttons inside; a tap on one
 // is reported as `answerToggled`.
-// Lines marked "qmllint disable unqualified" reach the tile from inside the parts its loaders
-// make (see .qmllint.ini); each part takes the question once.
+// Each part the tile's loaders make takes the question once.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
