@@ -43,6 +43,7 @@ function(kest_add_feature target)
   qt_add_library(${target} STATIC ${ARG_SOURCES})
   qt_add_qml_module(${target}
     URI ${ARG_URI}
+    IMPORT_PATH ${CMAKE_BINARY_DIR}/qml
     VERSION 1.0
     RESOURCE_PREFIX /
     QML_FILES ${ARG_QML_FILES}
