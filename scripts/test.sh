@@ -24,14 +24,6 @@ cmake --build build -j2 --target all_qmllint
 start_sound_server
 export KEST_SOUND_REQUIRED=1
 cd build
-# One run. Only a test whose cases all passed and whose LeakSanitizer exit-time check then crashed
-# by itself ("Tracer caught signal 11" while the graphics stack's threads wind down) runs again;
-# any other failure fails the run at once.
-status=0
+# One run: no test is retried, so a test that fails only sometimes shows.
 xvfb-run -a ctest --output-on-failure -j2 --output-junit ctest-results.xml \
-  --test-output-size-failed 4000000 --test-output-truncation middle || status=$?
-if ((status != 0)); then
-  crashed=$(python3 ../scripts/leak_check_crashes.py ctest-results.xml)
-  echo "LeakSanitizer's exit-time check crashed in $crashed; running those once more"
-  xvfb-run -a ctest --output-on-failure -j2 -R "$crashed"
-fi
+  --test-output-size-failed 4000000 --test-output-truncation middle
