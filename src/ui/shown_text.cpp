@@ -41,9 +41,10 @@ QString ShownText::plain(const QString& text) {
   QString out = withoutTags(text, u"");
   // `&amp;` last, so that an escaped entity ("&amp;lt;") stays as written.
   static const std::pair<QStringView, QStringView> kEntities[] = {
-      {u"&nbsp;", u" "}, {u"&lt;", u"<"},   {u"&gt;", u">"},
+      {u"&nbsp;", u" "},  {u"&lt;", u"<"},  {u"&gt;", u">"},
       {u"&quot;", u"\""}, {u"&#39;", u"'"}, {u"&amp;", u"&"}};
-  for (const auto& [entity, character] : kEntities) out.replace(entity.toString(), character.toString());
+  for (const auto& [entity, character] : kEntities)
+    out.replace(entity.toString(), character.toString());
   return out;
 }
 
