@@ -27,8 +27,14 @@ class BoundLoader::Incubator : public QQmlIncubator {
 BoundLoader::BoundLoader(QQuickItem* parent) : QQuickItem(parent) {}
 
 BoundLoader::~BoundLoader() {
-  incubator_.reset();
+  dropIncubator();
   delete object_;
+}
+
+void BoundLoader::dropIncubator() {
+  if (!incubator_) return;
+  incubator_->clear();  // an object still being made goes with it (its destructor would not)
+  incubator_.reset();
 }
 
 void BoundLoader::setSourceComponent(QQmlComponent* component) {
@@ -57,7 +63,7 @@ void BoundLoader::componentComplete() {
 }
 
 void BoundLoader::remake() {
-  incubator_.reset();  // an object still being made goes with it
+  dropIncubator();
   const bool had = object_;
   if (object_) {
     QObject* old = object_;

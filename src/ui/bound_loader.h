@@ -57,6 +57,7 @@ class BoundLoader : public QQuickItem {
   class Incubator;
 
   void remake();
+  void dropIncubator();
   // Takes `object`, made but not yet complete, as its own.
   void adopt(QObject* object);
   // The object is complete.
@@ -65,7 +66,7 @@ class BoundLoader : public QQuickItem {
 
   QPointer<QQmlComponent> component_;
   QPointer<QObject> object_;
-  QPointer<QQuickItem> item_;  // the object, when it is an item
+  QPointer<QQuickItem> item_;             // the object, when it is an item
   std::unique_ptr<Incubator> incubator_;  // while an object is made asynchronously
   bool active_ = true;
   bool asynchronous_ = false;
