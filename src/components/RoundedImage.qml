@@ -25,6 +25,7 @@ Item {
     // The box in the screen's pixels, as the cut picture is made.
     readonly property size pixels: Qt.size(Math.round(width * Screen.devicePixelRatio),
                                            Math.round(height * Screen.devicePixelRatio))
+    // The source as text; a picture on this device is a file or a resource.
     readonly property string address: String(source)
     readonly property bool cutOnce: radius > 0 && (address.startsWith("file:") || address.startsWith("qrc:"))
     readonly property bool capped: radius > 0 && !cutOnce && background.a === 1
