@@ -31,9 +31,9 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(0, Math.min(120, column.width, (empty.height - 16 - label.height - column.spacing) * 120 / 85))
             height: width * 85 / 120
-            // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
-            // know that conversion. One binding keeps a resize to one new rendering of the picture.
-            sourceSize: Qt.size(width, height) // qmllint disable type compiler
+            // Drawn at its own size, to the nearest pixel.
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
             source: "qrc:/Kest/Components/assets/empty_video.svg"
             fillMode: Image.PreserveAspectFit
         }

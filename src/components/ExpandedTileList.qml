@@ -2,6 +2,7 @@
 // `maxOpened` tiles open: opening one more by a tap collapses the one opened longest ago.
 // The delegate is an ExpandedTile that receives `index` and its controller as `modelData`.
 import QtQuick
+import Kest.Ui
 
 Column {
     id: list
@@ -11,33 +12,15 @@ Column {
     property int maxOpened: 1
     // The list is always as tall as its tiles; the page around it scrolls.
     property bool shrinkWrap: true
-    property var controllers: []
-    // Indexes of the tiles opened by taps, oldest first.
-    property var opened: []
-
-    function tileTapped(index: int): void {
-        const others = opened.filter(i => i !== index)
-        if (controllers[index].expanded) {
-            while (others.length >= maxOpened)
-                controllers[others.shift()].collapse()
-            others.push(index)
-        }
-        opened = others
-    }
+    readonly property ExpandedTileGroup group: ExpandedTileGroup { maxOpened: list.maxOpened }
 
     width: parent ? parent.width : implicitWidth
 
-    Component.onCompleted: controllers = Array.from({ length: itemCount }, () => controllerFactory.createObject(list))
-
-    Component {
-        id: controllerFactory
-
-        ExpandedTileController {}
-    }
+    Component.onCompleted: group.makeControllers(itemCount)
 
     Repeater {
-        model: list.controllers
+        model: list.group.controllers
         delegate: list.delegate
-        onItemAdded: (index, item) => item.tapped.connect(() => list.tileTapped(index))
+        onItemAdded: (index, item) => item.tapped.connect(() => list.group.tapped(index))
     }
 }

@@ -14,19 +14,10 @@ KestText {
     property real fitWidth: width
 
     readonly property real scaledSize: roleSize * Kest.look.textScale
-    // The words and lines as drawn: styled text's tags are neither.
-    readonly property string plainText: text.replace(/<[^>]*>/g, " ")
     // The widest word, and the widest line unwrapped, at the scaled size (read again whenever the
-    // measuring font changes).
-    readonly property real widestWord: metrics.font.pixelSize > 0 ? widest(plainText.split(/\s+/)) : 0
-    readonly property real widestLine: metrics.font.pixelSize > 0 ? widest(plainText.split("\n")) : 0
-
-    function widest(pieces: var): real {
-        let most = 0
-        for (const piece of pieces)
-            most = Math.max(most, metrics.advanceWidth(piece))
-        return most
-    }
+    // measuring font changes); styled text's tags are neither drawn nor words.
+    readonly property real widestWord: metrics.font.pixelSize > 0 ? ShownText.widestWord(text, metrics.font) : 0
+    readonly property real widestLine: metrics.font.pixelSize > 0 ? ShownText.widestLine(text, metrics.font) : 0
 
     // Advances do not shrink quite in proportion with the size: a pixel less keeps clear of it.
     font.pixelSize: fitWords && fitWidth > 0 && widestLine > fitWidth + 0.5 && widestWord > fitWidth
@@ -36,7 +27,7 @@ KestText {
         id: metrics
 
         // As the label's (see KestText).
-        font.family: label.textStyle.family !== "" ? label.textStyle.family : Qt.application.font.family // qmllint disable type compiler
+        font.family: label.textStyle.family !== "" ? label.textStyle.family : Application.font.family
         font.weight: label.textStyle.weight
         font.pixelSize: label.scaledSize
     }

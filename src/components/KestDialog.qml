@@ -1,7 +1,8 @@
 // The module's dialog frame: a white box with medium corners holding the content (scrolling when
 // it is taller than the window allows), and a round close button overlapping its top edge. show() opens it over a dimmed page (a tap outside does
-// not close it); `finished` reports the result it closed with. The close button runs
-// `closeAction` when one is given, otherwise it closes the dialog with the result false.
+// not close it); `finished` reports the result it closed with. The close button emits
+// `dismissed`, then closes the dialog with the result false unless `closesOnDismiss` is false
+// (an owner that decides for itself what the close button does).
 // The system back gesture closes it first (the navigator calls close()). Assistive technology
 // finds it as a modal dialog named `title` whose "Dismiss" action does what the close button does.
 import QtQuick
@@ -12,18 +13,20 @@ KestPopup {
     id: dialog
 
     property string title
-    property var closeAction: null
+    property bool closesOnDismiss: true
     property var result: undefined
     default property alias content: body.data
 
     signal finished(var result)
+    signal dismissed()
 
     function show(): void { result = undefined; open() }
     function closeWith(value: var): void { result = value; close() }
     // What the close button does.
     function dismiss(): void {
-        // `closeAction` holds a function the caller may give; the linter cannot know what a var holds.
-        dialog.closeAction ? dialog.closeAction() : dialog.closeWith(false) // qmllint disable type
+        dialog.dismissed()
+        if (dialog.closesOnDismiss)
+            dialog.closeWith(false)
     }
 
     anchors.centerIn: parent

@@ -9,23 +9,17 @@ Column {
 
     property color iconColor: Kest.look.colors.iconsColor
     // The value of the open panel; null when none is open.
-    property var openValue: null
-    // The panels top to bottom. Their order among `children` can change unannounced (a Repeater
-    // that makes its panels between frames restacks each one after adding it); the column's
-    // layout follows it, so their positions tell the order.
-    readonly property var panels: Array.from(children)
-        .filter(child => child instanceof KestExpansionPanelRadio)
-        .sort((a, b) => a.y - b.y)
+    property alias openValue: group.openValue
 
     signal expansionToggled(int index, bool isExpanded)
 
-    function panelTapped(panel: var): void {
-        const index = panels.indexOf(panel)
-        const wasExpanded = panel.expanded
-        panels.forEach((other, i) => { if (i !== index && other.expanded) expansionToggled(i, false) })
-        openValue = wasExpanded ? null : panel.value
-        expansionToggled(index, !wasExpanded)
-    }
-
     width: parent ? parent.width : implicitWidth
+
+    // The panels find it among the list's objects (see ExpansionPanel).
+    ExpansionGroup {
+        id: group
+
+        iconColor: list.iconColor
+        onExpansionToggled: (index, isExpanded) => list.expansionToggled(index, isExpanded)
+    }
 }

@@ -1,32 +1,27 @@
 // One panel of a KestExpansionPanelList: a card with a header (at least 48 high) and the expand
 // mark, and a body that cross-fades in while the panel is open. The panel is open when its
-// `value` is the list's open value. Content can read `expanded`.
+// `value` is the list's open value (see ExpansionPanel). Content can read `expanded`.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 
-Item {
+ExpansionPanel {
     id: panel
 
-    property int value
     property Component header
     property Component body
     property bool canTapOnHeader: false
     property color backgroundColor: "white"
     property real elevation: 2
 
-    readonly property KestExpansionPanelList list: parent as KestExpansionPanelList
-    readonly property bool expanded: list !== null && list.openValue === value
-    readonly property int index: list && list.panels ? list.panels.indexOf(panel) : -1
-    readonly property int count: list && list.panels ? list.panels.length : 0
     // A gap of 16 separates the open panel from its neighbours.
-    property real gapAbove: expanded && index > 0 ? 16 : 0
-    property real gapBelow: expanded && index < count - 1 ? 16 : 0
+    property real gapAbove: expanded && panelIndex > 0 ? 16 : 0
+    property real gapBelow: expanded && panelIndex < panelCount - 1 ? 16 : 0
 
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: panel.expanded
-    function accessiblePressAction() { if (panel.canTapOnHeader && panel.list) panel.list.panelTapped(panel) }
+    function accessiblePressAction() { if (panel.canTapOnHeader && panel.group) panel.group.tap(panel) }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 300
@@ -65,7 +60,7 @@ Item {
                 anchors.fill: parent
                 radius: Corners.small
                 enabled: panel.canTapOnHeader
-                onTapped: panel.list.panelTapped(panel)
+                onTapped: if (panel.group) panel.group.tap(panel)
             }
 
             BoundLoader {
@@ -82,7 +77,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 isExpanded: panel.expanded
-                color: panel.list ? panel.list.iconColor : "#FF172957"
+                color: panel.group ? panel.group.iconColor : "#FF172957"
             }
         }
 

@@ -61,12 +61,12 @@ Rectangle {
         item: scaffold.appBar
     }
 
+    // As high as the bar makes itself.
     ItemSlot {
         id: bottomBarSlot
 
         y: parent.height - height
         width: parent.width
-        height: item ? item.implicitHeight : 0
         fillWidth: true
         item: scaffold.bottomBar
     }

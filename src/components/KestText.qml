@@ -17,11 +17,7 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        // Most texts are plain words: only markup or an entity needs taking out.
-        const words = textFormat === Text.PlainText || !/[<&]/.test(text) ? text
-                    : text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&lt;/g, "<")
-                          .replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&#39;/g, "'")
-                          .replace(/&amp;/g, "&")
+        var words = textFormat === Text.PlainText ? text : ShownText.plain(text)
         return font.capitalization === Font.AllUppercase ? words.toUpperCase() : words
     }
 
@@ -29,9 +25,8 @@ Text {
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     minimumPixelSize: Math.min(roleSize, font.pixelSize)
-    // No family of its own: the application's. This Qt's type information gives Qt.application
-    // as the QML engine's, without the font of Qt Quick's.
-    font.family: textStyle.family !== "" ? textStyle.family : Qt.application.font.family // qmllint disable type compiler
+    // No family of its own: the application's.
+    font.family: textStyle.family !== "" ? textStyle.family : Application.font.family
     font.weight: textStyle.weight
     font.pixelSize: roleSize * Kest.look.textScale
 }

@@ -6,12 +6,7 @@ Rectangle {
 
     property Shimmer shimmer: null
     // Where this block starts across the shimmer.
-    readonly property real sweepX: {
-        if (!shimmer)
-            return 0
-        shimmer.progress  // read on every frame of the sweep, so the block follows layout changes
-        return mapToItem(shimmer, 0, 0).x
-    }
+    readonly property real sweepX: shimmer ? shimmer.startOf(block) : 0
 
     color: "white"
     antialiasing: true

@@ -25,7 +25,9 @@ Item {
     // The box in the screen's pixels, as the cut picture is made.
     readonly property size pixels: Qt.size(Math.round(width * Screen.devicePixelRatio),
                                            Math.round(height * Screen.devicePixelRatio))
-    readonly property bool cutOnce: radius > 0 && /^(file|qrc):/.test(String(source))
+    // The source as text; a picture on this device is a file or a resource.
+    readonly property string address: String(source)
+    readonly property bool cutOnce: radius > 0 && (address.startsWith("file:") || address.startsWith("qrc:"))
     readonly property bool capped: radius > 0 && !cutOnce && background.a === 1
     readonly property bool shaded: radius > 0 && !cutOnce && !capped && GraphicsInfo.api !== GraphicsInfo.Software
 
@@ -47,7 +49,7 @@ Item {
                 return ""
             return "image://rounded/%1x%2/%3/%4/%5/%6".arg(root.pixels.width).arg(root.pixels.height)
                 .arg((root.radius * Screen.devicePixelRatio).toFixed(2)).arg(root.fillMode)
-                .arg(mipmap ? 1 : 0).arg(encodeURIComponent(String(root.source)))
+                .arg(mipmap ? 1 : 0).arg(encodeURIComponent(root.address))
         }
     }
 
@@ -71,13 +73,13 @@ Item {
             radius: root.radius
             // Where the picture lands in the box, as the fill mode places it.
             sourceRect: {
-                const w = width, h = height
-                const iw = image.implicitWidth, ih = image.implicitHeight
+                var w = width, h = height
+                var iw = image.implicitWidth, ih = image.implicitHeight
                 if (!(w > 0 && h > 0 && iw > 0 && ih > 0) || image.fillMode === Image.Stretch)
                     return Qt.rect(0, 0, 1, 1)
-                const crop = image.fillMode === Image.PreserveAspectCrop
-                const scale = crop ? Math.max(w / iw, h / ih) : Math.min(w / iw, h / ih)
-                const pw = iw * scale / w, ph = ih * scale / h
+                var crop = image.fillMode === Image.PreserveAspectCrop
+                var scale = crop ? Math.max(w / iw, h / ih) : Math.min(w / iw, h / ih)
+                var pw = iw * scale / w, ph = ih * scale / h
                 return Qt.rect((1 - pw) / 2, (1 - ph) / 2, pw, ph)
             }
         }

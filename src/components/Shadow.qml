@@ -22,26 +22,23 @@ Item {
     // Rounded to what the image is drawn with.
     readonly property real spread: blur > 0 ? Math.round((blur * 0.57735 + 0.5) * 173.2) / 100 : 0
     readonly property int margin: Math.ceil(spread)
-    // The image and its stretchable borders, worked out in one place from the current size so that
-    // no other binding can see a size half updated. Along a side long enough for two corners, the
-    // image's box is just that long and its middle pixel is stretched; a shorter side is drawn as
-    // it is.
-    readonly property var patch: {
-        if (!visible || !(width > 0) || !(height > 0))
-            return { source: "", left: 0, top: 0 }
-        // The corners as drawn (no rounder than the box allows), to the tenth the image is asked for.
-        const corner = Math.round(Math.min(radius, width / 2, height / 2) * 10) / 10
-        const reach = Math.ceil(corner + spread)
-        const side = 2 * reach + 1
-        const boxWidth = width >= side ? side : Math.max(1, Math.round(width))
-        const boxHeight = height >= side ? side : Math.max(1, Math.round(height))
-        return {
-            source: "image://shadow/%1x%2/%3/%4/%5".arg(boxWidth).arg(boxHeight)
-                        .arg(corner.toFixed(1)).arg(spread.toFixed(2)).arg(color.toString().slice(1)),
-            left: width >= side ? margin + reach : 0,
-            top: height >= side ? margin + reach : 0
-        }
-    }
+    // The image and its stretchable borders. Each is worked out from the current size itself
+    // (through the functions below, never through another binding's result), so that none can see
+    // a size half updated. Along a side long enough for two corners, the image's box is just that
+    // long and its middle pixel is stretched; a shorter side is drawn as it is.
+    readonly property string patchSource: drawn()
+        ? "image://shadow/%1x%2/%3/%4/%5".arg(boxSide(width)).arg(boxSide(height)).arg(corner().toFixed(1))
+              .arg(spread.toFixed(2)).arg(color.toString().slice(1))
+        : ""
+    readonly property int patchLeft: drawn() && width >= side() ? margin + reach() : 0
+    readonly property int patchTop: drawn() && height >= side() ? margin + reach() : 0
+
+    function drawn(): bool { return visible && width > 0 && height > 0 }
+    // The corners as drawn (no rounder than the box allows), to the tenth the image is asked for.
+    function corner(): real { return Math.round(Math.min(radius, width / 2, height / 2) * 10) / 10 }
+    function reach(): int { return Math.ceil(corner() + spread) }
+    function side(): int { return 2 * reach() + 1 }
+    function boxSide(length: real): int { return length >= side() ? side() : Math.max(1, Math.round(length)) }
 
     visible: !hidden && color.a > 0
 
@@ -52,10 +49,10 @@ Item {
         y: shadow.offsetY - shadow.margin
         width: shadow.width + 2 * shadow.margin
         height: shadow.height + 2 * shadow.margin
-        border.left: shadow.patch.left
-        border.right: shadow.patch.left
-        border.top: shadow.patch.top
-        border.bottom: shadow.patch.top
-        source: shadow.patch.source
+        border.left: shadow.patchLeft
+        border.right: shadow.patchLeft
+        border.top: shadow.patchTop
+        border.bottom: shadow.patchTop
+        source: shadow.patchSource
     }
 }

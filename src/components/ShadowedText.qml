@@ -30,22 +30,21 @@ FittedText {
         width: Math.ceil(label.width) + 2 * margin
         height: Math.ceil(label.height) + 2 * margin
         visible: !Kest.look.colors.hideDropShadow
-        // Drawn at the screen's own pixels. Qt.size gives a QSizeF, which the engine rounds into
-        // sourceSize's QSize; this Qt's linter and compiler do not know that conversion.
-        sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), 0) // qmllint disable type compiler
+        // Drawn at the screen's own pixels.
+        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+        sourceSize.height: 0
         source: {
             if (!visible || !(label.width > 0) || !(label.height > 0) || label.text === "")
                 return ""
-            const f = label.font
+            var f = label.font
             // A text as wide as its longest line is not wrapped (as Qt Quick lays it out), whatever
             // the rounding of its width.
-            const wrap = label.width >= label.implicitWidth ? Text.NoWrap : label.wrapMode
-            return "image://textshadow/" + [
-                (Math.ceil(label.width * 100) / 100) + "x" + (Math.ceil(label.height * 100) / 100),
-                sigma.toFixed(4), "29000000", f.pixelSize, f.weight, f.italic ? 1 : 0, wrap,
-                label.horizontalAlignment,
-                label.verticalAlignment, label.maximumLineCount === 2147483647 ? 0 : label.maximumLineCount,
-                label.elide, encodeURIComponent(f.family), encodeURIComponent(label.text)].join("/")
+            var wrap = label.width >= label.implicitWidth ? Text.NoWrap : label.wrapMode
+            var lines = label.maximumLineCount === 2147483647 ? 0 : label.maximumLineCount
+            return "image://textshadow/" + (Math.ceil(label.width * 100) / 100) + "x" + (Math.ceil(label.height * 100) / 100)
+                + "/" + sigma.toFixed(4) + "/29000000/" + f.pixelSize + "/" + f.weight + "/" + (f.italic ? 1 : 0)
+                + "/" + wrap + "/" + label.horizontalAlignment + "/" + label.verticalAlignment + "/" + lines
+                + "/" + label.elide + "/" + encodeURIComponent(f.family) + "/" + encodeURIComponent(label.text)
         }
     }
 }

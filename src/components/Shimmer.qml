@@ -12,6 +12,13 @@ Item {
     readonly property real bandHalfWidth: Math.max(60, width / 4)
     readonly property real bandCentre: -bandHalfWidth + progress * (width + 2 * bandHalfWidth)
 
+    // Where `item` starts across the shimmer, read again on every frame of the sweep (so that a
+    // binding on it follows layout changes).
+    function startOf(item: Item): real {
+        progress
+        return item.mapToItem(shimmer, 0, 0).x
+    }
+
     // The colour at `x` in this item's coordinates.
     function colorAt(x: real): color {
         const strength = Math.max(0, 1 - Math.abs(x - bandCentre) / bandHalfWidth)

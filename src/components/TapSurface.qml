@@ -23,8 +23,7 @@ MouseArea {
 
     Timer {
         id: pendingTap
-        // This Qt's type information gives Qt.styleHints as a plain QObject.
-        interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable type compiler
+        interval: Application.styleHints.mouseDoubleClickInterval
         onTriggered: surface.tapped()
     }
 

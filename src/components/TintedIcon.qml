@@ -8,9 +8,9 @@ Image {
     property color color: Kest.look.colors.iconsColor
 
     source: asset === "" ? "" : "image://tinted/" + String(color).substring(1) + "/Kest/Components/assets/" + asset
-    // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
-    // know that conversion. One binding keeps a resize to one new rendering of the picture.
-    sourceSize: Qt.size(Math.max(1, Math.ceil(width)), Math.max(1, Math.ceil(height))) // qmllint disable type compiler
+    // Drawn at the icon's own size, in whole pixels.
+    sourceSize.width: Math.max(1, Math.ceil(width))
+    sourceSize.height: Math.max(1, Math.ceil(height))
     fillMode: Image.PreserveAspectFit
     smooth: true
 }

@@ -1,4 +1,4 @@
-// KestDialog: its close button, its close action and the back gesture.
+// KestDialog: its close button (closing, or left to its owner) and the back gesture.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -43,7 +43,7 @@ TEST_F(DialogTest, CloseButtonWithoutActionClosesWithFalse) {
   EXPECT_EQ(routes(), (QStringList{"directory", "dialog"}));
 }
 
-TEST_F(DialogTest, CloseButtonRunsTheGivenActionInstead) {
+TEST_F(DialogTest, CloseButtonLeftToTheOwnerKeepsItOpen) {
   page_->setProperty("withCloseAction", true);
   open();
   tapObject("dialogCloseButton");

@@ -2,6 +2,7 @@
 // closing before the tapped one opening.
 #include <gtest/gtest.h>
 
+#include <QQmlListReference>
 #include <QVariantList>
 #include <vector>
 
@@ -33,8 +34,9 @@ class ExpandableTest : public ScreenTest {
 
   [[nodiscard]] std::vector<bool> tileStates() const {
     std::vector<bool> states;
-    for (const QVariant& controller : page_->property("controllers").toList())
-      states.push_back(controller.value<QObject*>()->property("expanded").toBool());
+    const QQmlListReference controllers(page_, "controllers");
+    for (qsizetype i = 0; i < controllers.count(); ++i)
+      states.push_back(controllers.at(i)->property("expanded").toBool());
     return states;
   }
 

@@ -6,8 +6,7 @@
 // With a `radius`, the picture and the empty-image picture are cut to those corners; a
 // `background` (the opaque colour around the box, when known) lets a picture from the network be
 // cut without a shader (see RoundedImage).
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -25,45 +24,45 @@ Item {
     implicitWidth: 180
     implicitHeight: 180
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.imageUrl === ""
-        sourceComponent: EmptyImage { radius: root.radius > 0 ? root.radius : Corners.small } // qmllint disable unqualified
+        sourceComponent: EmptyImage { radius: root.radius > 0 ? root.radius : Corners.small }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.imageUrl !== ""
         sourceComponent: Item {
             CachedFileWatch {
                 id: lookup
-                url: root.imageUrl // qmllint disable unqualified
+                url: root.imageUrl
             }
 
             RoundedImage {
                 id: image
 
                 anchors.fill: parent
-                radius: root.radius // qmllint disable unqualified
-                background: root.background // qmllint disable unqualified
-                fillMode: root.fillMode // qmllint disable unqualified
+                radius: root.radius
+                background: root.background
+                fillMode: root.fillMode
                 asynchronous: true
                 source: {
                     if (lookup.loading || (!lookup.hasValue && !lookup.hasError))
                         return ""
                     return lookup.hasValue && lookup.value !== "" ? "file://" + lookup.value
-                                                                 : root.imageUrl // qmllint disable unqualified
+                                                                 : root.imageUrl
                 }
             }
 
-            Loader {
+            BoundLoader {
                 anchors.centerIn: parent
                 active: image.status !== Image.Ready && image.status !== Image.Error
                 asynchronous: true
                 sourceComponent: ProgressIndicator { objectName: "imageLoading" }
             }
 
-            Loader {
+            BoundLoader {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
