@@ -27,8 +27,9 @@ QList<QuestionPieceValue> piecesOf(const api::Assessment& assessment, const std:
 }  // namespace
 
 AssessmentOptionValue AssessmentValue::optionAt(int index) const {
-  return index >= 0 && index < availableAssessmentValues.size() ? availableAssessmentValues.at(index)
-                                                                : AssessmentOptionValue{};
+  return index >= 0 && index < availableAssessmentValues.size()
+             ? availableAssessmentValues.at(index)
+             : AssessmentOptionValue{};
 }
 
 QString AssessmentInputValue::styledQuestion(const QColor& main, const QColor& side) const {
