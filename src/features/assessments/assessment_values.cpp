@@ -26,6 +26,23 @@ QList<QuestionPieceValue> piecesOf(const api::Assessment& assessment, const std:
 
 }  // namespace
 
+AssessmentOptionValue AssessmentValue::optionAt(int index) const {
+  return index >= 0 && index < availableAssessmentValues.size()
+             ? availableAssessmentValues.at(index)
+             : AssessmentOptionValue{};
+}
+
+QString AssessmentInputValue::styledQuestion(const QColor& main, const QColor& side) const {
+  // A colour as styled text names it: #rrggbb, or #aarrggbb when it is not opaque.
+  const auto name = [](const QColor& color) {
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+  };
+  QString styled;
+  for (const auto& piece : questionPieces)
+    styled += "<font color=\"" + name(piece.side ? side : main) + "\">" + piece.text + "</font>";
+  return styled;
+}
+
 AssessmentValue valueOf(const api::Assessment& assessment) {
   AssessmentValue value{ui::idToQml(assessment.id),
                         text(assessment.label),

@@ -2,6 +2,7 @@
 // the QML module Kest.Assessments, camelCase as the records name their fields.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ struct AssessmentValue {
   QList<AssessmentOptionValue> availableAssessmentValues;
   QString assessmentQuestion;
   QString answeringDirections;
+
+  // The answer option at `index`; an empty one outside the options.
+  Q_INVOKABLE kest::features::assessments::AssessmentOptionValue optionAt(int index) const;
 
   bool operator==(const AssessmentValue&) const = default;
 };
@@ -205,6 +209,9 @@ struct AssessmentInputValue {
   QString controlKey;
   QString sideWord;
   QList<QuestionPieceValue> questionPieces;
+
+  // The question as styled text: its pieces in `main`, the side word's piece in `side`.
+  Q_INVOKABLE QString styledQuestion(const QColor& main, const QColor& side) const;
 
   bool operator==(const AssessmentInputValue&) const = default;
 };

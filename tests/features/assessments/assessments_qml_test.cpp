@@ -65,6 +65,25 @@ TEST(AssessmentsQml, AnAssessmentInCamelCaseWithItsOptionsInOrder) {
   EXPECT_EQ(value.availableAssessmentValues[1].id, 11);
 }
 
+TEST(AssessmentsQml, AnOptionByItsIndexAndAnEmptyOneOutsideTheOptions) {
+  api::Assessment assessment = assessmentOf({.id = 1});
+  assessment.availableAssessmentValues.push_back({11, "Poor", assessment.id, "1", "p.png"});
+  const auto value = valueOf(assessment);
+  const struct {
+    int index;
+    double id;
+    const char* description;
+    const char* image;
+  } cases[] = {{1, 11, "Poor", "p.png"}, {-1, 0, "", ""}, {2, 0, "", ""}};
+  for (const auto& c : cases) {
+    const auto option = value.optionAt(c.index);
+    EXPECT_EQ(option.id, c.id) << c.index;
+    EXPECT_EQ(option.description, c.description) << c.index;
+    EXPECT_EQ(option.assessmentValueImage, c.image) << c.index;
+  }
+  EXPECT_EQ(value.optionAt(0), value.availableAssessmentValues[0]);
+}
+
 TEST(AssessmentsQml, TheQuestionOfEachSide) {
   api::Assessment assessment = assessmentOf({.id = 5, .bilateral = true});
   assessment.assessmentQuestion = "Stand on your {side} leg & <hold>";
@@ -82,6 +101,19 @@ TEST(AssessmentsQml, TheQuestionOfEachSide) {
   assessment.assessmentQuestion = "";
   assessment.isBilateral = false;
   EXPECT_EQ(pieces({}), "Assessment 5") << "the label stands in for a missing question";
+}
+
+TEST(AssessmentsQml, TheStyledQuestionColoursTheSideWord) {
+  api::Assessment assessment = assessmentOf({.id = 5, .bilateral = true});
+  assessment.assessmentQuestion = "Stand on your {side} leg";
+  const auto value =
+      valueOf(AssessmentInputState{assessment, {}, "", FormSubmissionStatus::initial});
+  EXPECT_EQ(value.styledQuestion(QColor("#102030"), QColor("#80ff0000")),
+            "<font color=\"#102030\">Stand on your </font>"
+            "<font color=\"#80ff0000\"> Left</font>"
+            "<font color=\"#102030\"> Side</font>"
+            "<font color=\"#102030\"> leg</font>")
+      << "an opaque colour by its six digits, a translucent one with its alpha first";
 }
 
 TEST(AssessmentsQml, TheSeriesActionCompletesOnTheLastQuestion) {

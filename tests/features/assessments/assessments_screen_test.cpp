@@ -241,6 +241,22 @@ TEST_F(AssessmentsScreen, AnswerSubmitContinueAndTheCountersGoBackToTheHost) {
       << counters();
 }
 
+// (Escape and the Dismiss action close it too: the accessibility suite presses those.)
+TEST_F(AssessmentsScreen, TheInformationSheetClosesOnAPressAboveIt) {
+  openList();
+  scrollListToEnd();
+  tapText("Wall Angel");
+  const QString cue = "Stand with your head, back and hips against a wall.";
+  ASSERT_TRUE(waitForText(cue)) << "the information sheet opens by itself";
+  settle();
+  QQuickWindow& window = host().view().window();
+  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(window.width() / 2, 8));
+  ASSERT_TRUE(waitUntil([&] { return navigator().openDialogs().empty(); }, 5000));
+  settle();
+  EXPECT_FALSE(shows(cue));
+  EXPECT_EQ(routes(), (QStringList{"assessments", "assessment"})) << "the page stays";
+}
+
 TEST_F(AssessmentsScreen, ADiscreteSliderOfFourReportsTheThirdOptionAtThree) {
   api::Assessment assessment;
   assessment.assessmentType = api::AssessmentType::discreteSlider;

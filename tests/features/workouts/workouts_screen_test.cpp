@@ -123,6 +123,18 @@ TEST_F(WorkoutsScreen, BuildingReplacesTheLoadingPageWithTheOverview) {
   EXPECT_TRUE(shows("Balance"));
   EXPECT_TRUE(shows("Steady"));
 
+  // An exercise's information shows its name and clip in a dialog.
+  tapObject("exerciseInfoButton");
+  ASSERT_TRUE(waitUntil([&] { return navigator().dialogOpen(); }, 5000));
+  settle();
+  QObject* preview = navigator().openDialogs().front();
+  EXPECT_EQ(preview->property("title").toString(), "Single-Leg Balance");
+  const QString clip = preview->property("videoUrl").toString();
+  EXPECT_TRUE(clip.endsWith("/media/videos/single-leg-balance.mp4")) << clip.toStdString();
+  navigator().back();
+  ASSERT_TRUE(waitUntil([&] { return !navigator().dialogOpen(); }, 5000));
+  settle();
+
   tapText("Get Started");
   EXPECT_EQ(counter("workoutsStarted"), 1);
   EXPECT_TRUE(shows("PHASE 1 / 2"));

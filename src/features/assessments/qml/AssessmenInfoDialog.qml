@@ -27,7 +27,7 @@ KestPopup {
     // Kept within the window: without margins the popup keeps its place when the window gets
     // lower under it, and its foot runs out of the window.
     margins: 0
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // Closed by a press outside and by Escape: a popup's own close policy.
     background: Item {}
 
     Overlay.modal: Rectangle { color: "#8A000000" }

@@ -24,15 +24,6 @@ KestScaffold {
     readonly property int status: inputState.status
     property bool firstFrameShown: false
 
-    function styledQuestion(input: assessmentInput): string {
-        const main = Kest.look.colors.kestNavy
-        const side = Kest.look.colors.assessments
-        let styled = ""
-        for (const piece of input.questionPieces)
-            styled += "<font color=\"" + (piece.side ? side : main) + "\">" + piece.text + "</font>"
-        return styled
-    }
-
     function confirm() {
         if (content.handsAnswerOver)
             content.answered(content.inputState.answer)
@@ -85,7 +76,7 @@ KestScaffold {
         anchors.fill: parent
         visible: inputWatch.hasValue
         assessment: content.assessment
-        question: content.styledQuestion(content.inputState)
+        question: content.inputState.styledQuestion(Kest.look.colors.kestNavy, Kest.look.colors.assessments)
         questionFormat: Text.StyledText
         directions: content.assessment.assessmentVideo !== "" ? content.assessment.answeringDirections
                                                               : content.assessment.assessmentQuestion

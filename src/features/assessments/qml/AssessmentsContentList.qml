@@ -4,7 +4,7 @@
 //
 // The sections come flattened into one entry per row, the first row of a category carrying its
 // heading, so that the list creates rows as they scroll into view and reuses the ones leaving it.
-// Not bound: Qt 6.4 does not make a bound file's list header.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -29,6 +29,7 @@ KestScaffold {
     appBar: Item { height: 35; CustomBackButton {} }
 
     AssessmentStarts { id: starts }
+    AssessmentsListEnds { id: ends }
 
     ListView {
         id: list
@@ -43,30 +44,8 @@ KestScaffold {
         reuseItems: true
         model: page.assessmentList.entries
 
-        header: Item {
-            width: list.width // qmllint disable unqualified
-            height: titles.height + list.spacing // qmllint disable unqualified
-
-            Column {
-                id: titles
-
-                x: 24
-                width: parent.width - 48
-                spacing: list.spacing // qmllint disable unqualified
-
-                ShadowedText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    role: "headline_large"
-                    color: Kest.look.colors.assessments
-                    text: "Assessments"
-                }
-
-                AssessmentCounter { width: parent.width }
-            }
-        }
-
-        footer: Item { height: 24 }
+        header: ends.header
+        footer: ends.footer
 
         AccessibleScrolling { flickable: list }
 
@@ -76,8 +55,8 @@ KestScaffold {
             required property assessmentListEntry modelData
 
             x: 24
-            width: list.width - 48 // qmllint disable unqualified
-            spacing: list.spacing // qmllint disable unqualified
+            width: list.width - 48
+            spacing: list.spacing
 
             KestText {
                 objectName: "categoryHeading"
@@ -96,7 +75,7 @@ KestScaffold {
                 description: entry.modelData.row.description
                 imageUrl: entry.modelData.row.thumbnailUrl
                 isComplete: entry.modelData.row.isComplete
-                onTapped: page.open(entry.modelData.row) // qmllint disable unqualified
+                onTapped: page.open(entry.modelData.row)
             }
         }
     }

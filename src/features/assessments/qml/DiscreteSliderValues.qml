@@ -10,19 +10,14 @@ Column {
     id: discrete
 
     property assessment assessment
-    readonly property list<assessmentOption> options: assessment.availableAssessmentValues
+    readonly property int optionCount: assessment.availableAssessmentValues.length
+    // The slider's position: the option shown, counted from 1.
     property real currentSliderValue: 1
-    property list<string> imageList
+    readonly property assessmentOption shownOption: assessment.optionAt(currentSliderValue - 1)
     readonly property bool tall: Window.height >= 670
 
     signal valueChanged(string answer)
 
-    Component.onCompleted: {
-        const images = []
-        for (const option of options)
-            images.push(option.assessmentValueImage)
-        imageList = images
-    }
     width: parent ? parent.width : 327
 
     CachedImage {
@@ -30,9 +25,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 305
         height: 325
-        imageUrl: discrete.imageList.length > 0 ? discrete.imageList[discrete.currentSliderValue - 1] : ""
+        imageUrl: discrete.shownOption.assessmentValueImage
         Accessible.role: Accessible.Graphic
-        Accessible.name: discrete.options.length > 0 ? discrete.options[discrete.currentSliderValue - 1].description : ""
+        Accessible.name: discrete.shownOption.description
     }
 
     Item { width: 1; height: discrete.tall ? 48 : 0 }
@@ -42,11 +37,11 @@ Column {
         width: parent.width
         values: [discrete.currentSliderValue]
         min: 1
-        max: Math.max(1, discrete.options.length)
-        valueText: discrete.options.length > 0 ? discrete.options[Math.round(value) - 1].description : ""
+        max: Math.max(1, discrete.optionCount)
+        valueText: discrete.assessment.optionAt(Math.round(value) - 1).description
         onDragCompleted: position => {
             discrete.currentSliderValue = position
-            discrete.valueChanged(discrete.options[position - 1].value)
+            discrete.valueChanged(discrete.assessment.optionAt(position - 1).value)
         }
     }
 }

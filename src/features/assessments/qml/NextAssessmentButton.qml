@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         text: "Continue"
         onTapped: {
-            const nextId = nextWatch.value.assessmentId
+            var nextId = nextWatch.value.assessmentId
             starts.count()
             button.leaving()
             Kest.navigator.replaceTop("assessment", { assessmentId: nextId })

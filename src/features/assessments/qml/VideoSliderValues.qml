@@ -16,58 +16,60 @@ Column {
     property string videoName
     // The slider position in seconds.
     property real sliderValue: 0
-    // The clip once it is made, else null.
-    readonly property VideoClip videoClip: clipLoader.item as VideoClip
-
-    signal valueChanged(string answer)
-
     // The most the frame, the gap and the slider may take, so that the slider shows with the
     // frame above the page's docked button.
     property real maximumHeight: Infinity
 
+    signal valueChanged(string answer)
+
     width: parent ? parent.width : 327
-    spacing: videoClip && videoClip.initialized ? 30 : 0
 
     StoredFileWatch { id: stored; url: control.videoUrl }
 
-    // The clip's source is fixed when it is created, so it waits for the lookup.
+    // The clip's source is fixed when it is created, so it waits for the lookup. The slider
+    // comes with the clip, which it reads.
     BoundLoader {
-        id: clipLoader
-
-        objectName: "videoSliderClip"
-        // At the clip's own aspect ratio: the column's width, or lower where that is too high.
-        readonly property real aspectRatio: control.videoClip && control.videoClip.initialized
-                                            ? control.videoClip.aspectRatio : 0
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: aspectRatio > 0 ? Math.min(parent.width, height * aspectRatio) : parent.width
-        height: aspectRatio > 0
-                ? Math.min(parent.width / aspectRatio, Math.max(0, control.maximumHeight - 30 - slider.height)) : 0
-        active: control.videoUrl !== "" && stored.hasValue
-        sourceComponent: VideoClip {
-            Accessible.name: control.videoName
-            url: control.videoUrl
-            file: stored.value
-            autoPlay: false
-            fetchAfterStreaming: true
-        }
-    }
-
-    CustomSlider {
-        id: slider
-
-        objectName: "answerSlider"
         width: parent.width
-        visible: control.videoClip !== null && control.videoClip.initialized
-        values: [control.sliderValue]
-        min: 0
-        max: control.videoClip ? control.videoClip.durationSeconds : 0
-        valueText: Math.floor(value) === 1 ? "1 second" : Math.floor(value) + " seconds"
-        onDragCompleted: position => {
-            const seconds = Math.floor(position)
-            control.sliderValue = position
-            control.valueChanged(String(seconds))
-            control.videoClip.seekToSecond(seconds)
+        active: control.videoUrl !== "" && stored.hasValue
+        sourceComponent: Column {
+            spacing: clip.initialized ? 30 : 0
+
+            VideoClip {
+                id: clip
+
+                objectName: "videoSliderClip"
+                // At the clip's own aspect ratio: the column's width, or lower where that is too
+                // high.
+                readonly property real shownAspectRatio: initialized ? aspectRatio : 0
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: shownAspectRatio > 0 ? Math.min(parent.width, height * shownAspectRatio) : parent.width
+                height: shownAspectRatio > 0
+                        ? Math.min(parent.width / shownAspectRatio, Math.max(0, control.maximumHeight - 30 - slider.height)) : 0
+                Accessible.name: control.videoName
+                url: control.videoUrl
+                file: stored.value
+                autoPlay: false
+                fetchAfterStreaming: true
+            }
+
+            CustomSlider {
+                id: slider
+
+                objectName: "answerSlider"
+                width: parent.width
+                visible: clip.initialized
+                values: [control.sliderValue]
+                min: 0
+                max: clip.durationSeconds
+                valueText: Math.floor(value) === 1 ? "1 second" : Math.floor(value) + " seconds"
+                onDragCompleted: position => {
+                    const seconds = Math.floor(position)
+                    control.sliderValue = position
+                    control.valueChanged(String(seconds))
+                    clip.seekToSecond(seconds)
+                }
+            }
         }
     }
 }

@@ -2,8 +2,7 @@
 // exercise cards that scrolls sideways. Each card opens its exercise at its position in the
 // whole list, counted across the segments in the order shown. Sections are created as they
 // scroll into view and reused once they leave it.
-// Lines marked "qmllint disable unqualified" reach ids of this file from inside its components
-// (see .qmllint.ini).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
@@ -13,6 +12,8 @@ PrescriptionsFrame {
     id: list
 
     property prescriptions prescriptions
+
+    PrescriptionsListEnds { id: ends }
 
     ListView {
         id: segments
@@ -29,46 +30,8 @@ PrescriptionsFrame {
         reuseItems: true
         model: list.prescriptions.bodySegmentExercises
 
-        header: Item {
-            width: segments.width // qmllint disable unqualified
-            height: intro.height + segments.spacing // qmllint disable unqualified
-
-            Column {
-                id: intro
-
-                x: 24
-                width: parent.width - 48
-                spacing: segments.spacing // qmllint disable unqualified
-
-                Column {
-                    width: parent.width
-                    spacing: 8
-
-                    ShadowedText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        role: "headline_large"
-                        color: Kest.look.colors.prescriptions
-                        text: "Prescriptions"
-                    }
-                    KestText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        role: "body_medium"
-                        text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
-                    }
-                }
-
-                Loader {
-                    width: parent.width
-                    active: list.prescriptions.bodySegmentExercises.length === 0 // qmllint disable unqualified
-                    visible: active
-                    sourceComponent: PrescriptionsEmptyList {}
-                }
-            }
-        }
-
-        footer: Item { height: 24 }
+        header: list.prescriptions.bodySegmentExercises.length === 0 ? ends.emptyHeader : ends.header
+        footer: ends.footer
 
         delegate: Column {
             id: section
@@ -76,7 +39,7 @@ PrescriptionsFrame {
             required property bodySegmentExercise modelData
 
             x: 24
-            width: segments.width - 48 // qmllint disable unqualified
+            width: segments.width - 48
             spacing: 8
 
             // A reused section shows another segment: its cards start from the first again.
@@ -110,14 +73,14 @@ PrescriptionsFrame {
                 delegate: PrescribedExeciseItem {
                     required property int index
                     // Empty for the moment a shorter segment arrives before the count follows.
-                    readonly property prescribedExercise exercise: section.modelData.exerciseAt(index) // qmllint disable unqualified
+                    readonly property prescribedExercise exercise: section.modelData.exerciseAt(index)
 
                     objectName: "prescribedExercise" + exercise.id
                     title: exercise.name
                     imageUrl: exercise.exerciseImage
                     onTap: Kest.navigator.push("prescription", {
                         prescribedExerciseId: exercise.id,
-                        index: section.modelData.firstPosition + index // qmllint disable unqualified
+                        index: section.modelData.firstPosition + index
                     })
                 }
             }

@@ -34,9 +34,9 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 24
                 source: "qrc:/Kest/Components/assets/empty_image.svg"
-                // Qt.size gives a QSizeF, which the engine rounds into sourceSize's QSize; the linter does not
-                // know that conversion. One binding keeps a resize to one new rendering of the picture.
-                sourceSize: Qt.size(width, height) // qmllint disable type
+                // Rendered at the size shown (a size that never changes once made).
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
             }
         }

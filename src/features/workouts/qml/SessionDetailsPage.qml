@@ -12,6 +12,8 @@ KestScaffold {
     id: page
 
     readonly property workoutTemplateBody body: loading.value.workoutTemplateBody
+    // The exercise the preview dialog shows.
+    property exerciseData previewed
 
     backgroundColor: Kest.look.colors.sessionLight
     heightTop: 200
@@ -144,10 +146,8 @@ KestScaffold {
 
     // Shows an exercise's name and clip in a dialog.
     function preview(exercise: exerciseData): void {
-        const dialog = exerciseDialog.dialog()
-        dialog.name = exercise.name
-        dialog.videoUrl = exercise.exerciseVideoUrl
-        dialog.show()
+        previewed = exercise
+        exerciseDialog.dialog().show()
     }
 
     DialogLoader { id: exerciseDialog; sourceComponent: exercisePreview }
@@ -158,8 +158,8 @@ KestScaffold {
         KestDialog {
             id: exerciseBox
 
-            property string name
-            property string videoUrl
+            readonly property string name: page.previewed.name
+            readonly property string videoUrl: page.previewed.exerciseVideoUrl
 
             title: name
 

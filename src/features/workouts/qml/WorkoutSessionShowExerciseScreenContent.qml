@@ -17,7 +17,7 @@ KestScaffold {
     // The clip's cached copy, "" when there is none yet.
     property string file
 
-    readonly property var player: exerciseSession.player
+    readonly property ExercisePlayer player: exerciseSession.player
     readonly property bool tipsShown: player !== null && player.showCues
 
     backgroundColor: "white"
