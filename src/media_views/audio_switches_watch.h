@@ -1,12 +1,13 @@
 // One set of audio switches (the workout's or the prescription player's) as its sheet shows
 // them, with the operations that flip one switch each:
-//   AudioSwitchesWatch { kind: AudioSwitchesWatch.Kind.prescription }
+//   AudioSwitchesWatch { kind: ExerciseSession.Kind.prescription }
 //   ... value.formTips, setFormTips()
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 
 #include "media/audio_settings_controllers.h"
+#include "media_views/exercise_session.h"
 #include "ui/holder_watch.h"
 
 namespace kest::media_views {
@@ -29,13 +30,12 @@ struct AudioSettingsValue {
 class AudioSwitchesWatch : public kest::ui::HolderWatch {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(kest::media_views::AudioSwitchesWatch::Kind kind READ kind WRITE setKind NOTIFY
+  Q_PROPERTY(kest::media_views::ExerciseSession::Kind kind READ kind WRITE setKind NOTIFY
                  kindChanged FINAL)
   Q_PROPERTY(kest::media_views::AudioSettingsValue value READ value NOTIFY changed FINAL)
 
  public:
-  enum class Kind { workout, prescription };
-  Q_ENUM(Kind)
+  using Kind = ExerciseSession::Kind;
 
   using ui::HolderWatch::HolderWatch;
 

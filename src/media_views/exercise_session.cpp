@@ -24,8 +24,8 @@ void ExerciseSession::componentComplete() {
     qmlWarning(this) << "an exercise session needs the module's engine";
     return;
   }
-  const auto kind = kind_ == QLatin1String("workout") ? media::ExerciseKind::Workout
-                                                       : media::ExerciseKind::Prescription;
+  const auto kind = kind_ == Kind::workout ? media::ExerciseKind::Workout
+                                           : media::ExerciseKind::Prescription;
   std::optional<media::CachedFile> file;
   if (!file_.isEmpty()) file = media::CachedFile{videoUrl_, file_};
   auto media = media::makeExerciseMedia(context->container(), kind, videoUrl_, file);

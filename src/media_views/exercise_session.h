@@ -34,8 +34,8 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
-  // The exercise, read once when the element is complete. `kind`: "prescription" or "workout".
-  Q_PROPERTY(QString kind MEMBER kind_ NOTIFY exerciseChanged FINAL)
+  // The exercise, read once when the element is complete.
+  Q_PROPERTY(kest::media_views::ExerciseSession::Kind kind MEMBER kind_ NOTIFY exerciseChanged FINAL)
   Q_PROPERTY(QString videoUrl MEMBER videoUrl_ NOTIFY exerciseChanged FINAL)
   // The cached copy of the video, "" for none.
   Q_PROPERTY(QString file MEMBER file_ NOTIFY exerciseChanged FINAL)
@@ -54,6 +54,10 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged FINAL)
 
  public:
+  // The screen the exercise plays on (the audio switches differ by it too).
+  enum class Kind { prescription, workout };
+  Q_ENUM(Kind)
+
   explicit ExerciseSession(QObject* parent = nullptr) : QObject(parent) {}
   ~ExerciseSession() override;
 
@@ -76,7 +80,7 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   void previousRequested();
 
  private:
-  QString kind_ = QStringLiteral("prescription");
+  Kind kind_ = Kind::prescription;
   QString videoUrl_;
   QString file_;
   int durationSeconds_ = 0;

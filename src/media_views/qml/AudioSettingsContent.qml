@@ -3,7 +3,7 @@ import QtQuick
 import Kest.Media
 
 AudioSettingsSheet {
-    kind: AudioSwitchesWatch.Kind.workout
+    kind: ExerciseSession.Kind.workout
     explanation: "Select the types of audio you’d like to hear during each exercise."
     confirmLabel: "Confirm"
 }

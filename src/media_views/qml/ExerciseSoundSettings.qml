@@ -11,7 +11,7 @@ KestDialog {
     id: dialog
 
     property ExerciseSession session: null
-    readonly property bool workout: session !== null && session.kind === "workout"
+    readonly property bool workout: session !== null && session.kind === ExerciseSession.Kind.workout
 
     title: "Audio Settings"
 

@@ -108,7 +108,7 @@ KestScaffold {
     ExerciseSession {
         id: exerciseSession
 
-        kind: "prescription"
+        kind: ExerciseSession.Kind.prescription
         videoUrl: content.prescribedExercise.exerciseVideo
         file: content.file
         durationSeconds: content.prescribedExercise.recommendedDuration

@@ -74,7 +74,7 @@ KestScaffold {
     ExerciseSession {
         id: exerciseSession
 
-        kind: "workout"
+        kind: ExerciseSession.Kind.workout
         videoUrl: screen.state.workoutExercise.exerciseData.exerciseVideoUrl
         file: screen.file
         durationSeconds: screen.state.workoutExercise.duration
