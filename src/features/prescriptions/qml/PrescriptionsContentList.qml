@@ -7,6 +7,7 @@
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 import Kest.Prescriptions
 
 PrescriptionsFrame {
@@ -21,6 +22,9 @@ PrescriptionsFrame {
         Accessible.name: "Prescriptions"
 
         AccessibleScrolling { flickable: segments }
+
+        // Its cards open a page playing video: the media back end is readied while it holds still.
+        VideoWarmUp { when: !segments.moving }
 
         anchors.fill: parent
         spacing: 16
