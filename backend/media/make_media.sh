@@ -282,4 +282,11 @@ tone "$tmp/complete.wav" 1.2 \
   "0.4*(sin(2*PI*523*t)*lt(t,0.25)+sin(2*PI*659*t)*gte(t,0.25)*lt(t,0.5)+sin(2*PI*784*t)*gte(t,0.5)*exp(-3*(t-0.5)))"
 with_voice "$cues"/audio-complete.mp3 "$tmp/complete.wav" "Great work. Exercise complete."
 
+# The module's warm-up clip: one frame, coded as the clips are, that a list opening video pages
+# loads once to bring the media back end's demuxer and decoder in before the first real clip.
+mkdir -p "$here/../../src/media/assets/video"
+ff -f lavfi -i "color=c=$navy:s=16x16:r=15:d=0.0667" -frames:v 1 \
+  -c:v libx264 -preset veryslow -pix_fmt yuv420p -movflags +faststart \
+  -map_metadata -1 -an "$here/../../src/media/assets/video/warm-up.mp4"
+
 du -sh "$here" | sed 's/^/media folder: /'

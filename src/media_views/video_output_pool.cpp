@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QVideoSink>
+#include <algorithm>
 
 namespace kest::media_views {
 
@@ -18,21 +19,28 @@ QQuickItem* VideoOutputPool::take(QQuickItem& view, QQmlEngine& engine) {
     output = kept_.back();
     kept_.pop_back();
   }
-  if (!output) {
-    if (!component_) {
-      // Owned by the engine: a component must not outlive the engine it was made in.
-      component_ = new QQmlComponent(&engine, &engine);
-      component_->setData(
-          "import QtMultimedia\nVideoOutput { fillMode: VideoOutput.PreserveAspectFit }", QUrl());
-    }
-    output = qobject_cast<QQuickItem*>(component_->create());
-    if (!output) {
-      qWarning("a video output cannot be made: %s", qPrintable(component_->errorString()));
-      return nullptr;
-    }
-  }
+  if (!output) output = make(engine);
+  if (!output) return nullptr;
   output->setParent(&view);
   output->setParentItem(&view);
+  return output;
+}
+
+void VideoOutputPool::prepare(QQmlEngine& engine) {
+  if (std::any_of(kept_.begin(), kept_.end(), [](const auto& kept) { return !kept.isNull(); }))
+    return;
+  if (QQuickItem* output = make(engine)) park(*output);
+}
+
+QQuickItem* VideoOutputPool::make(QQmlEngine& engine) {
+  if (!component_) {
+    // Owned by the engine: a component must not outlive the engine it was made in.
+    component_ = new QQmlComponent(&engine, &engine);
+    component_->setData(
+        "import QtMultimedia\nVideoOutput { fillMode: VideoOutput.PreserveAspectFit }", QUrl());
+  }
+  auto* output = qobject_cast<QQuickItem*>(component_->create());
+  if (!output) qWarning("a video output cannot be made: %s", qPrintable(component_->errorString()));
   return output;
 }
 

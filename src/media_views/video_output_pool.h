@@ -26,6 +26,9 @@ class VideoOutputPool : public QObject {
 
   // An output for `view` (made in `engine` when none is kept), a visual and owned child of it.
   [[nodiscard]] QQuickItem* take(QQuickItem& view, QQmlEngine& engine);
+  // Makes an output in `engine` and keeps it unless one is kept already, so that the first view
+  // to show takes it made.
+  void prepare(QQmlEngine& engine);
   // Takes `output` back into the pool of the window it is in, emptied; destroyed when it is in
   // no window (it left with its view) or that window keeps enough.
   static void giveBack(QQuickItem* output);
@@ -36,6 +39,7 @@ class VideoOutputPool : public QObject {
 
  private:
   explicit VideoOutputPool(QQuickWindow& window);
+  [[nodiscard]] QQuickItem* make(QQmlEngine& engine);
   void park(QQuickItem& output);
 
   QQuickWindow& window_;

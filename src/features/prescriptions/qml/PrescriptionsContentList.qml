@@ -6,6 +6,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kest.Ui
 import Kest.Components
+import Kest.Media
 import Kest.Prescriptions
 
 PrescriptionsFrame {
@@ -22,6 +23,9 @@ PrescriptionsFrame {
         Accessible.name: "Prescriptions"
 
         AccessibleScrolling { flickable: segments }
+
+        // Its cards open a page playing video: the media back end is readied while it holds still.
+        VideoWarmUp { when: !segments.moving }
 
         anchors.fill: parent
         spacing: 16
