@@ -35,7 +35,8 @@ class ExerciseSession : public QObject, public QQmlParserStatus {
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
   // The exercise, read once when the element is complete.
-  Q_PROPERTY(kest::media_views::ExerciseSession::Kind kind MEMBER kind_ NOTIFY exerciseChanged FINAL)
+  Q_PROPERTY(
+      kest::media_views::ExerciseSession::Kind kind MEMBER kind_ NOTIFY exerciseChanged FINAL)
   Q_PROPERTY(QString videoUrl MEMBER videoUrl_ NOTIFY exerciseChanged FINAL)
   // The cached copy of the video, "" for none.
   Q_PROPERTY(QString file MEMBER file_ NOTIFY exerciseChanged FINAL)

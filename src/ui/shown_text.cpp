@@ -49,19 +49,7 @@ QString ShownText::plain(const QString& text) {
 }
 
 QStringList ShownText::words(const QString& text) {
-  QStringList out;
-  const QString shown = withoutTags(text, u" ");
-  qsizetype start = -1;
-  for (qsizetype i = 0; i <= shown.size(); ++i) {
-    const bool space = i == shown.size() || shown.at(i).isSpace();
-    if (space && start >= 0) {
-      out.append(shown.sliced(start, i - start));
-      start = -1;
-    } else if (!space && start < 0) {
-      start = i;
-    }
-  }
-  return out;
+  return withoutTags(text, u" ").simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
 QStringList ShownText::lines(const QString& text) {
