@@ -30,9 +30,6 @@ FittedText {
         width: Math.ceil(label.width) + 2 * margin
         height: Math.ceil(label.height) + 2 * margin
         visible: !Kest.look.colors.hideDropShadow
-        // Drawn at the screen's own pixels.
-        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-        sourceSize.height: 0
         source: {
             if (!visible || !(label.width > 0) || !(label.height > 0) || label.text === "")
                 return ""
@@ -41,8 +38,9 @@ FittedText {
             // the rounding of its width.
             var wrap = label.width >= label.implicitWidth ? Text.NoWrap : label.wrapMode
             var lines = label.maximumLineCount === 2147483647 ? 0 : label.maximumLineCount
+            // Drawn at the screen's own pixels.
             return "image://textshadow/" + (Math.ceil(label.width * 100) / 100) + "x" + (Math.ceil(label.height * 100) / 100)
-                + "/" + sigma.toFixed(4) + "/29000000/" + f.pixelSize + "/" + f.weight + "/" + (f.italic ? 1 : 0)
+                + "/" + Screen.devicePixelRatio + "/" + sigma.toFixed(4) + "/29000000/" + f.pixelSize + "/" + f.weight + "/" + (f.italic ? 1 : 0)
                 + "/" + wrap + "/" + label.horizontalAlignment + "/" + label.verticalAlignment + "/" + lines
                 + "/" + label.elide + "/" + encodeURIComponent(f.family) + "/" + encodeURIComponent(label.text)
         }

@@ -20,7 +20,7 @@ constexpr qreal kMaxSigma = 16;
 constexpr qreal kMaxScale = 8;
 // How far the blur reaches each way, in the text's pixels.
 constexpr int kReach = 12;
-constexpr int kFields = 12;  // the fields before the text
+constexpr int kFields = 13;  // the fields before the text
 
 // Qt Quick's Text numbers its elide modes none, left, right, middle.
 Qt::TextElideMode elideMode(int quickElide) {
@@ -135,7 +135,10 @@ std::vector<float> blurPass(const std::vector<float>& in, QSize size, bool down,
 
 int textShadowMargin(qreal sigma) { return sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0; }
 
-QImage drawTextShadow(const TextShadow& shadow, qreal scale) {
+QImage drawTextShadow(const TextShadow& shadow) {
+  // On a screen of more pixels to the point the shadow is drawn that much finer, never coarser
+  // than the text's own pixels.
+  const qreal scale = std::max(shadow.scale, 1.0);
   const int margin = textShadowMargin(shadow.sigma);
   const QSize size(static_cast<int>(std::ceil((shadow.box.width() + 2 * margin) * scale)),
                    static_cast<int>(std::ceil((shadow.box.height() + 2 * margin) * scale)));
@@ -169,28 +172,30 @@ std::optional<TextShadow> parseTextShadow(const QString& id) {
   const QStringList parts = id.split('/');
   if (parts.size() < kFields + 1) return std::nullopt;
   const QStringList extent = parts[0].split('x');
-  bool ok[11] = {};
+  bool ok[12] = {};
   TextShadow shadow;
   shadow.box = QSizeF(extent.value(0).toDouble(&ok[0]), extent.value(1).toDouble(&ok[1]));
-  shadow.sigma = parts[1].toDouble(&ok[2]);
-  shadow.color = QColor::fromString(QStringLiteral("#") + parts[2]);
-  const int pixelSize = parts[3].toInt(&ok[3]);
-  const int weight = parts[4].toInt(&ok[4]);
-  const int italic = parts[5].toInt(&ok[5]);
-  shadow.wrapMode = parts[6].toInt(&ok[6]);
-  shadow.horizontalAlignment = parts[7].toInt(&ok[7]);
-  shadow.verticalAlignment = parts[8].toInt(&ok[8]);
-  shadow.maximumLineCount = parts[9].toInt(&ok[9]);
-  shadow.elide = parts[10].toInt(&ok[10]);
+  shadow.scale = parts[1].toDouble(&ok[11]);
+  shadow.sigma = parts[2].toDouble(&ok[2]);
+  shadow.color = QColor::fromString(QStringLiteral("#") + parts[3]);
+  const int pixelSize = parts[4].toInt(&ok[3]);
+  const int weight = parts[5].toInt(&ok[4]);
+  const int italic = parts[6].toInt(&ok[5]);
+  shadow.wrapMode = parts[7].toInt(&ok[6]);
+  shadow.horizontalAlignment = parts[8].toInt(&ok[7]);
+  shadow.verticalAlignment = parts[9].toInt(&ok[8]);
+  shadow.maximumLineCount = parts[10].toInt(&ok[9]);
+  shadow.elide = parts[11].toInt(&ok[10]);
   for (bool fine : ok)
     if (!fine) return std::nullopt;
   const QSizeF& box = shadow.box;
   if (extent.size() != 2 || !(box.width() > 0 && box.height() > 0 && box.width() <= kMaxSide &&
                               box.height() <= kMaxSide) ||
+      !(shadow.scale > 0 && shadow.scale <= kMaxScale) ||
       !(shadow.sigma >= 0 && shadow.sigma <= kMaxSigma) || !shadow.color.isValid() ||
       pixelSize <= 0 || pixelSize > kMaxSide || weight < 1 || weight > 1000)
     return std::nullopt;
-  shadow.font.setFamily(QUrl::fromPercentEncoding(parts[11].toUtf8()));
+  shadow.font.setFamily(QUrl::fromPercentEncoding(parts[12].toUtf8()));
   shadow.font.setPixelSize(pixelSize);
   shadow.font.setWeight(QFont::Weight(weight));
   shadow.font.setItalic(italic != 0);
@@ -200,19 +205,9 @@ std::optional<TextShadow> parseTextShadow(const QString& id) {
   return shadow;
 }
 
-QImage TextShadowProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage TextShadowProvider::requestImage(const QString& id, QSize* size, const QSize&) {
   const std::optional<TextShadow> shadow = parseTextShadow(id);
-  QImage image;
-  if (shadow) {
-    // Asked for more pixels than the shadow's own (a screen of more pixels to the point), the
-    // shadow is drawn that much finer.
-    const qreal margin = textShadowMargin(shadow->sigma);
-    const qreal scale = requestedSize.width() > 0
-                            ? std::clamp(requestedSize.width() / (shadow->box.width() + 2 * margin),
-                                         1.0, kMaxScale)
-                            : 1.0;
-    image = drawTextShadow(*shadow, scale);
-  }
+  const QImage image = shadow ? drawTextShadow(*shadow) : QImage();
   if (size) *size = image.size();
   return image;
 }

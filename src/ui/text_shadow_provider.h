@@ -1,10 +1,12 @@
 // Draws the blurred shadows of texts once, as images that an Image shows under the text:
-// "image://textshadow/<width>x<height>/<sigma>/<AARRGGBB>/<pixel size>/<weight>/<italic>/
+// "image://textshadow/<width>x<height>/<scale>/<sigma>/<AARRGGBB>/<pixel size>/<weight>/<italic>/
 // <wrap mode>/<horizontal alignment>/<vertical alignment>/<maximum lines>/<elide>/<family>/<text>",
 // the family and the text percent-encoded, the modes and alignments as Qt Quick's Text numbers
-// them. The text is laid out as Qt Quick lays out a plain Text of that width and height, drawn
-// in the colour and blurred by a Gaussian of deviation `sigma` across and then down, reaching
-// twelve pixels each way; the image has ceil(3 * sigma) pixels of margin on every side.
+// them, and the scale the screen's device pixels to the text's pixel (the id alone tells the
+// image, so that a text whose size changes is drawn once). The text is laid out as Qt Quick lays
+// out a plain Text of that width and height, drawn in the colour and blurred by a Gaussian of
+// deviation `sigma` across and then down, reaching twelve pixels each way; the image has
+// ceil(3 * sigma) pixels of margin on every side.
 #pragma once
 
 #include <QColor>
@@ -21,6 +23,7 @@ struct TextShadow {
   QString text;
   QFont font;
   QSizeF box;  // the text's own box, without the margins
+  qreal scale = 1;  // device pixels to the text's pixel
   qreal sigma = 0;
   QColor color;
   int wrapMode = 0;
@@ -36,8 +39,8 @@ struct TextShadow {
 // The margin the blur needs on every side, in the text's own pixels.
 [[nodiscard]] int textShadowMargin(qreal sigma);
 
-// The shadow drawn at `scale` device pixels to the text's pixel.
-[[nodiscard]] QImage drawTextShadow(const TextShadow& shadow, qreal scale = 1);
+// The shadow drawn at its scale (at least one device pixel to the text's pixel).
+[[nodiscard]] QImage drawTextShadow(const TextShadow& shadow);
 
 class TextShadowProvider : public QQuickImageProvider {
  public:

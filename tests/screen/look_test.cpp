@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "support/event_loop.h"
 #include "support/scripted_http_server.h"
 #include "ui/look.h"
+#include "ui/text_shadow_provider.h"
 
 namespace kest::test {
 namespace {
@@ -251,6 +253,41 @@ TEST_F(LookScreen, TextShadowsAreSoft) {
   settle();
   const int hardFaint = faintPixelsAround(grab(), soft);
   EXPECT_GT(softFaint, 3 * hardFaint) << softFaint << " against " << hardFaint;
+}
+
+// Counts the shadows it draws.
+class CountedTextShadows : public ui::TextShadowProvider {
+ public:
+  explicit CountedTextShadows(std::atomic<int>& drawn) : drawn_(drawn) {}
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+    ++drawn_;
+    return TextShadowProvider::requestImage(id, size, requestedSize);
+  }
+
+ private:
+  std::atomic<int>& drawn_;
+};
+
+// A shadowed text whose text, and with it its width, changes draws its new shadow once.
+TEST_F(LookScreen, AChangedTextDrawsItsShadowOnce) {
+  std::atomic<int> drawn = 0;
+  host().view().engine().removeImageProvider(QStringLiteral("textshadow"));
+  host().view().engine().addImageProvider(QStringLiteral("textshadow"),
+                                          new CountedTextShadows(drawn));
+  open("#3E66B9");
+  QQuickItem* title = item("shadowedTitle");
+  QQuickItem* shadow = findNamed(title, "textShadow");
+  ASSERT_TRUE(shadow);
+  const double width = title->width();
+  for (const char* text : {"A wider shadow", "Thin"}) {
+    SCOPED_TRACE(text);
+    const int before = drawn;
+    title->setProperty("text", QString::fromUtf8(text));
+    settle();
+    ASSERT_NE(title->width(), width);
+    EXPECT_EQ(drawn - before, 1);
+    EXPECT_EQ(shadow->property("status").toInt(), 1 /* Ready */);
+  }
 }
 
 }  // namespace

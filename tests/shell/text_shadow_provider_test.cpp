@@ -17,7 +17,7 @@ using kest::ui::TextShadowProvider;
 namespace {
 
 // An id as ShadowedText builds it, with the text percent-encoded.
-QString textShadowId(const QString& text, const QString& fields = "120x30/1.6547/29000000/20/400/0/4/1/32/0/0/Sans") {
+QString textShadowId(const QString& text, const QString& fields = "120x30/2/1.6547/29000000/20/400/0/4/1/32/0/0/Sans") {
   return fields + "/" + QString::fromUtf8(QUrl::toPercentEncoding(text));
 }
 
@@ -58,6 +58,7 @@ TEST(TextShadowId, ReadsWhatThePageAsksFor) {
   ASSERT_TRUE(shadow);
   EXPECT_EQ(shadow->text, QString::fromUtf8("50% / #1 – é"));
   EXPECT_EQ(shadow->box, QSizeF(120, 30));
+  EXPECT_EQ(shadow->scale, 2);
   EXPECT_NEAR(shadow->sigma, 1.6547, 1e-9);
   EXPECT_EQ(shadow->color, QColor(0, 0, 0, 0x29));
   EXPECT_EQ(shadow->font.pixelSize(), 20);
@@ -68,15 +69,17 @@ TEST(TextShadowId, ReadsWhatThePageAsksFor) {
 
 TEST(TextShadowId, MalformedOrOversizedIdsMakeNoImage) {
   for (const char* fields : {
-           "120x30/1.6/29000000/20/400/0/4/1/32/0/0",          // no family: the text is missing
-           "120/1.6/29000000/20/400/0/4/1/32/0/0/Sans",        // no height
-           "0x30/1.6/29000000/20/400/0/4/1/32/0/0/Sans",       // an empty box
-           "5000x30/1.6/29000000/20/400/0/4/1/32/0/0/Sans",    // larger than any page
-           "120x30/-1/29000000/20/400/0/4/1/32/0/0/Sans",      // a negative blur
-           "120x30/99/29000000/20/400/0/4/1/32/0/0/Sans",      // a blur beyond any design
-           "120x30/1.6/notacolour/20/400/0/4/1/32/0/0/Sans",   // no colour
-           "120x30/1.6/29000000/0/400/0/4/1/32/0/0/Sans",      // no font size
-           "120x30/1.6/29000000/20/heavy/0/4/1/32/0/0/Sans",   // a weight that is no number
+           "120x30/1/1.6/29000000/20/400/0/4/1/32/0/0",          // no family: the text is missing
+           "120/1/1.6/29000000/20/400/0/4/1/32/0/0/Sans",        // no height
+           "0x30/1/1.6/29000000/20/400/0/4/1/32/0/0/Sans",       // an empty box
+           "5000x30/1/1.6/29000000/20/400/0/4/1/32/0/0/Sans",    // larger than any page
+           "120x30/1/-1/29000000/20/400/0/4/1/32/0/0/Sans",      // a negative blur
+           "120x30/1/99/29000000/20/400/0/4/1/32/0/0/Sans",      // a blur beyond any design
+           "120x30/1/1.6/notacolour/20/400/0/4/1/32/0/0/Sans",   // no colour
+           "120x30/1/1.6/29000000/0/400/0/4/1/32/0/0/Sans",      // no font size
+           "120x30/1/1.6/29000000/20/heavy/0/4/1/32/0/0/Sans",   // a weight that is no number
+           "120x30/0/1.6/29000000/20/400/0/4/1/32/0/0/Sans",     // no scale
+           "120x30/99/1.6/29000000/20/400/0/4/1/32/0/0/Sans",    // finer than any screen
        }) {
     SCOPED_TRACE(fields);
     EXPECT_FALSE(parseTextShadow(textShadowId("Title", fields)));
@@ -85,6 +88,24 @@ TEST(TextShadowId, MalformedOrOversizedIdsMakeNoImage) {
     EXPECT_TRUE(provider.requestImage(textShadowId("Title", fields), &size, QSize()).isNull());
     EXPECT_TRUE(size.isEmpty());
   }
+}
+
+// The id alone sets the image's pixels, whatever size the Image asks for: a text whose size
+// changes is drawn once, at its new size.
+TEST(TextShadowId, TheScaleInTheIdSetsTheImagesPixels) {
+  TextShadowProvider provider;
+  const auto pixels = [&provider](const char* scale, QSize requested) {
+    const QString fields = QStringLiteral("120x30/%1/1.6547/29000000/20/400/0/4/1/32/0/0/Sans").arg(scale);
+    QSize size;
+    const QImage image = provider.requestImage(textShadowId("Title", fields), &size, requested);
+    EXPECT_EQ(image.size(), size);
+    return size;
+  };
+  const int margin = kest::ui::textShadowMargin(1.6547);
+  EXPECT_EQ(pixels("1", QSize()), QSize(120 + 2 * margin, 30 + 2 * margin));
+  EXPECT_EQ(pixels("1", QSize(600, 0)), pixels("1", QSize()));
+  EXPECT_EQ(pixels("2", QSize()), QSize(2 * (120 + 2 * margin), 2 * (30 + 2 * margin)));
+  EXPECT_EQ(pixels("0.5", QSize()), pixels("1", QSize())) << "never coarser than the text's pixels";
 }
 
 // The blur spreads the text's alpha over a margin of three deviations without adding or losing
@@ -155,18 +176,6 @@ TEST(TextShadow, TheLastLineIsElided) {
   EXPECT_LT(ending.bottom, 28);
   EXPECT_GT(ending.right, plain.right + 10);
   EXPECT_LE(ending.right, 122);  // a glyph may reach a pixel past its advance
-}
-
-// A screen with more pixels to the point asks for a finer image of the same shadow.
-TEST(TextShadow, AFinerScreenGetsAFinerImage) {
-  TextShadowProvider provider;
-  QSize size;
-  const QImage normal = provider.requestImage(textShadowId("Title"), &size, QSize());
-  EXPECT_EQ(size, normal.size());
-  const int margin = static_cast<int>(std::ceil(3 * 1.6547));
-  EXPECT_EQ(normal.size(), QSize(120 + 2 * margin, 30 + 2 * margin));
-  const QImage fine = provider.requestImage(textShadowId("Title"), &size, QSize(2 * normal.width(), 0));
-  EXPECT_EQ(fine.size(), 2 * normal.size());
 }
 
 }  // namespace
