@@ -136,10 +136,14 @@ std::vector<float> blurPass(const std::vector<float>& in, QSize size, bool down,
 int textShadowMargin(qreal sigma) { return sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0; }
 
 QImage drawTextShadow(const TextShadow& shadow) {
-  // On a screen of more pixels to the point the shadow is drawn that much finer, never coarser
-  // than the text's own pixels.
-  const qreal scale = std::max(shadow.scale, 1.0);
   const int margin = textShadowMargin(shadow.sigma);
+  // The image fills the Image's box (the text's box rounded up to whole pixels, and the margins)
+  // in the screen's pixels: finer on a screen of more pixels to the point, never coarser than the
+  // text's own pixels.
+  const qreal scale = std::clamp(
+      std::ceil((std::ceil(shadow.box.width()) + 2 * margin) * shadow.scale) /
+          (shadow.box.width() + 2 * margin),
+      1.0, kMaxScale);
   const QSize size(static_cast<int>(std::ceil((shadow.box.width() + 2 * margin) * scale)),
                    static_cast<int>(std::ceil((shadow.box.height() + 2 * margin) * scale)));
   std::vector<float> cover = coverage(shadow, size, QPointF(margin, margin), scale);

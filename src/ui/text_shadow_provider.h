@@ -39,7 +39,7 @@ struct TextShadow {
 // The margin the blur needs on every side, in the text's own pixels.
 [[nodiscard]] int textShadowMargin(qreal sigma);
 
-// The shadow drawn at its scale (at least one device pixel to the text's pixel).
+// The shadow drawn to fill the box an Image shows it in, at the id's scale.
 [[nodiscard]] QImage drawTextShadow(const TextShadow& shadow);
 
 class TextShadowProvider : public QQuickImageProvider {

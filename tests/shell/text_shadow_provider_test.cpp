@@ -90,22 +90,26 @@ TEST(TextShadowId, MalformedOrOversizedIdsMakeNoImage) {
   }
 }
 
-// The id alone sets the image's pixels, whatever size the Image asks for: a text whose size
-// changes is drawn once, at its new size.
+// The id alone sets the image's pixels, whatever size the Image asks for, so a text whose size
+// changes is drawn once, at its new size: the Image's box (the text's, rounded up to whole
+// pixels, and the margins) in the screen's pixels.
 TEST(TextShadowId, TheScaleInTheIdSetsTheImagesPixels) {
   TextShadowProvider provider;
-  const auto pixels = [&provider](const char* scale, QSize requested) {
-    const QString fields = QStringLiteral("120x30/%1/1.6547/29000000/20/400/0/4/1/32/0/0/Sans").arg(scale);
+  const auto pixels = [&provider](const char* box, const char* scale, QSize requested) {
+    const QString fields =
+        QStringLiteral("%1/%2/1.6547/29000000/20/400/0/4/1/32/0/0/Sans").arg(box, scale);
     QSize size;
     const QImage image = provider.requestImage(textShadowId("Title", fields), &size, requested);
     EXPECT_EQ(image.size(), size);
     return size;
   };
   const int margin = kest::ui::textShadowMargin(1.6547);
-  EXPECT_EQ(pixels("1", QSize()), QSize(120 + 2 * margin, 30 + 2 * margin));
-  EXPECT_EQ(pixels("1", QSize(600, 0)), pixels("1", QSize()));
-  EXPECT_EQ(pixels("2", QSize()), QSize(2 * (120 + 2 * margin), 2 * (30 + 2 * margin)));
-  EXPECT_EQ(pixels("0.5", QSize()), pixels("1", QSize())) << "never coarser than the text's pixels";
+  EXPECT_EQ(pixels("120x30", "1", QSize()), QSize(120 + 2 * margin, 30 + 2 * margin));
+  EXPECT_EQ(pixels("120x30", "1", QSize(600, 0)), pixels("120x30", "1", QSize()));
+  EXPECT_EQ(pixels("120x30", "2", QSize()), QSize(2 * (120 + 2 * margin), 2 * (30 + 2 * margin)));
+  EXPECT_EQ(pixels("120x30", "0.5", QSize()), pixels("120x30", "1", QSize()))
+      << "never coarser than the text's pixels";
+  EXPECT_EQ(pixels("97.35x30", "1", QSize()).width(), 98 + 2 * margin);
 }
 
 // The blur spreads the text's alpha over a margin of three deviations without adding or losing
