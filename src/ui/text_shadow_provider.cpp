@@ -179,17 +179,17 @@ std::optional<TextShadow> parseTextShadow(const QString& id) {
   bool ok[12] = {};
   TextShadow shadow;
   shadow.box = QSizeF(extent.value(0).toDouble(&ok[0]), extent.value(1).toDouble(&ok[1]));
-  shadow.scale = parts[1].toDouble(&ok[11]);
-  shadow.sigma = parts[2].toDouble(&ok[2]);
+  shadow.scale = parts[1].toDouble(&ok[2]);
+  shadow.sigma = parts[2].toDouble(&ok[3]);
   shadow.color = QColor::fromString(QStringLiteral("#") + parts[3]);
-  const int pixelSize = parts[4].toInt(&ok[3]);
-  const int weight = parts[5].toInt(&ok[4]);
-  const int italic = parts[6].toInt(&ok[5]);
-  shadow.wrapMode = parts[7].toInt(&ok[6]);
-  shadow.horizontalAlignment = parts[8].toInt(&ok[7]);
-  shadow.verticalAlignment = parts[9].toInt(&ok[8]);
-  shadow.maximumLineCount = parts[10].toInt(&ok[9]);
-  shadow.elide = parts[11].toInt(&ok[10]);
+  const int pixelSize = parts[4].toInt(&ok[4]);
+  const int weight = parts[5].toInt(&ok[5]);
+  const int italic = parts[6].toInt(&ok[6]);
+  shadow.wrapMode = parts[7].toInt(&ok[7]);
+  shadow.horizontalAlignment = parts[8].toInt(&ok[8]);
+  shadow.verticalAlignment = parts[9].toInt(&ok[9]);
+  shadow.maximumLineCount = parts[10].toInt(&ok[10]);
+  shadow.elide = parts[11].toInt(&ok[11]);
   for (bool fine : ok)
     if (!fine) return std::nullopt;
   const QSizeF& box = shadow.box;
