@@ -8,6 +8,13 @@
 #include "media_views/video_output_pool.h"
 
 namespace kest::media_views {
+namespace {
+
+bool warmUpPending() {
+  return media::videoBackEndWarmUp().state() == media::VideoBackEndWarmUp::State::NotStarted;
+}
+
+}  // namespace
 
 VideoWarmUp::VideoWarmUp(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -25,9 +32,7 @@ void VideoWarmUp::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void VideoWarmUp::armForNextFrame() {
   QQuickWindow* shown = window();
-  if (armed_ || !when_ || !shown ||
-      media::videoBackEndWarmUp().state() != media::VideoBackEndWarmUp::State::NotStarted)
-    return;
+  if (armed_ || !when_ || !shown || !warmUpPending()) return;
   armed_ = true;
   // The frame is swapped on the render thread; the idle turn after it is the GUI thread's.
   connect(
@@ -41,9 +46,7 @@ void VideoWarmUp::armForNextFrame() {
 void VideoWarmUp::warmUpIfStill() {
   armed_ = false;
   QQmlEngine* engine = qmlEngine(this);
-  if (!when_ || !window() || !engine ||
-      media::videoBackEndWarmUp().state() != media::VideoBackEndWarmUp::State::NotStarted)
-    return;
+  if (!when_ || !window() || !engine || !warmUpPending()) return;
   VideoOutputPool::of(*window()).prepare(*engine);
   (void)media::videoBackEndWarmUp().run();
 }

@@ -52,12 +52,7 @@ void FlickableScroller::watchWindow(QQuickWindow* window) {
 void FlickableScroller::focusMoved() {
   QQuickWindow* window = flickable_ ? flickable_->window() : nullptr;
   QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
-  for (QQuickItem* up = focused; up; up = up->parentItem()) {
-    if (up == flickable_) {
-      reveal(focused);
-      return;
-    }
-  }
+  if (focused && flickable_->isAncestorOf(focused)) reveal(focused);
 }
 
 }  // namespace kest::ui
